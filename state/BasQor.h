@@ -5,6 +5,7 @@
 // stays 0. Widths are those of the data model: int16_t, int32_t, double.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -108,9 +109,9 @@ struct BasQor {
 };
 
 // Creates a variable-length list zero-filled with rows 0..n, discarding the old rows.
-inline void createList(List16& list, int n) { list.assign(static_cast<size_t>(n) + 1, 0); }
+inline void createList(List16& list, int n) { list.assign(static_cast<std::size_t>(n) + 1, 0); }
 
 // True when row i exists in the list (rows 0..size-1).
-inline bool hasRow(const List16& list, int i) { return i >= 0 && static_cast<size_t>(i) < list.size(); }
+inline bool hasRow(const List16& list, int i) { return i >= 0 && static_cast<std::size_t>(i) < list.size(); }
 
 }  // namespace dorvak

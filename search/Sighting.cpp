@@ -1,0 +1,7 @@
+#include "search/Sighting.h"
+
+namespace dorvak {
+
+void bandLoop(BasQor&, SearchControls&, Step) {}
+
+}  // namespace dorvak

@@ -1,0 +1,46 @@
+#pragma once
+// A whole program's worth of context for screen tests: the state, a scripted
+// or seeded random source, a printer that keeps its pages and a navigator
+// with every screen registered. Nothing really quits.
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "app/Screens.h"
+#include "state/BasQor.h"
+#include "state/Random.h"
+#include "ui/Context.h"
+#include "ui/Form.h"
+#include "ui/Navigator.h"
+#include "ui/Printer.h"
+
+namespace dorvak::test {
+
+struct Screens {
+    explicit Screens(Random& random) : rnd(random), ctx{q, rnd, printer, nav} {
+        nav.setContext(&ctx);
+        nav.setQuit([this] { ++quits; });
+        registerScreens(nav);
+    }
+    template <typename T>
+    T* show(const char* name) {
+        auto* f = dynamic_cast<T*>(nav.show(name));
+        if (f) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        }
+        return f;
+    }
+    BasQor q;
+    Random& rnd;
+    ui::KeepingPrinter printer;
+    ui::Navigator nav;
+    ui::Context ctx;
+    int quits = 0;
+};
+
+// Drags a scroll bar's thumb from its position to `to`, as a user does.
+void dragThumb(ui::HScrollBar* bar, int to);
+
+}  // namespace dorvak::test

@@ -1,0 +1,125 @@
+// Exact drawing, number text and printing of the platform layer.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ui/Canvas.h"
+#include "ui/NumText.h"
+#include "ui/Printer.h"
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+int countColour(const Canvas& c, uint32_t rgb) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) n += c.rgbAt(x, y) == rgb;
+    return n;
+}
+}  // namespace
+
+TEST(Canvas, CirclesAreSymmetricAndExact) {
+    for (int r : {1, 2, 3, 6, 18}) {
+        Canvas c(100, 100, Qt::white);
+        c.styleFilled(Black, Yellow);
+        c.circle(50, 50, r);
+        // 2r + 1 across on both axes, rim on the four extreme pixels.
+        EXPECT_EQ(c.rgbAt(50 - r, 50), 0u) << r;
+        EXPECT_EQ(c.rgbAt(50 + r, 50), 0u) << r;
+        EXPECT_EQ(c.rgbAt(50, 50 - r), 0u) << r;
+        EXPECT_EQ(c.rgbAt(50, 50 + r), 0u) << r;
+        EXPECT_EQ(c.rgbAt(50 - r - 1, 50), 0xFFFFFFu) << r;
+        EXPECT_EQ(c.rgbAt(50 + r + 1, 50), 0xFFFFFFu) << r;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                EXPECT_EQ(c.rgbAt(50 + dx, 50 + dy), c.rgbAt(50 - dx, 50 - dy)) << r << " " << dx << "," << dy;
+        if (r >= 3) {
+            EXPECT_EQ(c.rgbAt(50, 50), kPalette[Yellow]);
+        }
+    }
+}
+
+TEST(Canvas, RadiusZeroMarksOnePixelAndOutsidePixelsAreIgnored) {
+    Canvas c(10, 10, Qt::white);
+    c.style(LightRed);
+    c.circle(3, 4, 0);
+    EXPECT_EQ(countColour(c, kPalette[LightRed]), 1);
+    EXPECT_EQ(c.rgbAt(3, 4), kPalette[LightRed]);
+    c.pset(-1, 0, Black);
+    c.pset(10, 10, Black);
+    EXPECT_EQ(countColour(c, 0), 0);
+}
+
+TEST(Canvas, LinesIncludeBothEndsAndWideLinesAreCentred) {
+    Canvas c(40, 40, Qt::white);
+    c.style(Black);
+    c.line(5, 5, 5, 15);
+    EXPECT_EQ(countColour(c, 0), 11);
+    Canvas w(40, 40, Qt::white);
+    w.style(LightRed, 2);
+    w.line(10, 10, 20, 10);
+    EXPECT_EQ(w.rgbAt(10, 10), kPalette[LightRed]);
+    EXPECT_EQ(w.rgbAt(20, 10), kPalette[LightRed]);
+    EXPECT_EQ(w.rgbAt(15, 9) == kPalette[LightRed] || w.rgbAt(15, 11) == kPalette[LightRed], true);
+    Canvas z(10, 10, Qt::white);
+    z.style(Black, 2);
+    z.line(4, 4, 4, 4);
+    EXPECT_EQ(z.rgbAt(4, 4), 0u);
+}
+
+TEST(NumText, ShortestFormInTheUsersFormat) {
+    const QLocale c(QLocale::C);
+    struct Case { double v; const char* text; };
+    for (auto k : {Case{0.25, "0.25"}, Case{1.5, "1.5"}, Case{3.98, "3.98"}, Case{4, "4"}, Case{-0.5, "-0.5"},
+                   Case{18009, "18009"}, Case{0.1 + 0.2, "0.3"}, Case{-0.0, "0"}, Case{9.99, "9.99"}, Case{1e6, "1000000"}}) {
+        EXPECT_EQ(numText(k.v, c).toStdString(), k.text) << k.v;
+    }
+    EXPECT_EQ(numText(0.25, QLocale("de_DE")).toStdString(), "0,25");
+    EXPECT_EQ(numText(12345.5, QLocale("de_DE")).toStdString(), "12345,5");
+}
+
+TEST(Printing, RealPrintPathPutsTheImageOnThePage) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    // Left half red, right half blue.
+    QImage image(200, 100, QImage::Format_RGB32);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) image.setPixel(x, y, x < 100 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    PdfPrinter printer(pdf);
+    ASSERT_TRUE(printer.print(image, nullptr));
+    QProcess p;
+    p.start("pdftoppm", {"-r", "24", "-png", "-singlefile", pdf, dir.filePath("page")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) inked |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(inked.isEmpty());
+    // The image fills the page's width at its own proportions.
+    EXPECT_GT(inked.width(), page.width() * 3 / 4);
+    EXPECT_NEAR(static_cast<double>(inked.width()) / inked.height(), 2.0, 0.1);
+    const QRgb left = page.pixel(inked.left() + inked.width() / 4, inked.center().y());
+    const QRgb right = page.pixel(inked.right() - inked.width() / 4, inked.center().y());
+    EXPECT_GT(qRed(left), 200);
+    EXPECT_LT(qBlue(left), 60);
+    EXPECT_GT(qBlue(right), 200);
+    EXPECT_LT(qRed(right), 60);
+}
+
+TEST(Printing, NoPrinterIsSaidPlainlyAndPrintsNothing) {
+    QString said;
+    SystemPrinter printer([&](QWidget*, const QString& text) { said = text; });
+    QImage image(10, 10, QImage::Format_RGB32);
+    const bool printed = printer.print(image, nullptr);
+    // This machine has no printer; where one exists the page went to it.
+    if (!printed) {
+        EXPECT_TRUE(said.contains("Nothing was printed"));
+    } else {
+        EXPECT_TRUE(said.isEmpty());
+    }
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Application-wide look: the Fusion style, DejaVu fonts at pixel sizes, and
+// whole-pixel scaling on high-density screens.
+
+class QApplication;
+
+namespace dorvak::ui {
+
+// Before the QApplication is made.
+void prepareApplication();
+// Once it exists.
+void styleApplication(QApplication& app);
+
+}  // namespace dorvak::ui

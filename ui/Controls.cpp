@@ -1,0 +1,250 @@
+#include "ui/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <cmath>
+
+#include "ui/NumText.h"
+
+namespace dorvak::ui {
+
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+QFont screenFont(double points, bool bold) {
+    QFont f("DejaVu Sans");
+    f.setPixelSize(pointsToPixels(points));
+    f.setBold(bold);
+    return f;
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void Label::setNumber(double value) { setText(numText(value)); }
+
+void Label::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+// ---- CommandButton
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), label_(new QLabel(this)) {
+    label_->setWordWrap(true);
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick) onClick();
+    });
+}
+
+void CommandButton::setCaption(const QString& caption) {
+    label_->setText(caption);
+    setAccessibleName(caption);
+    setToolTip(QString());
+}
+
+QString CommandButton::caption() const { return label_->text(); }
+
+void CommandButton::setCaptionFont(const QFont& f) {
+    setFont(f);
+    label_->setFont(f);
+}
+
+void CommandButton::setCaptionColour(const QColor& c) {
+    QPalette p = label_->palette();
+    p.setColor(QPalette::WindowText, c);
+    label_->setPalette(p);
+}
+
+void CommandButton::resizeEvent(QResizeEvent* e) {
+    QPushButton::resizeEvent(e);
+    // The caption wraps inside the button's face.
+    label_->setGeometry(rect().adjusted(3, 3, -3, -3));
+}
+
+// ---- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) { setAlignment(Qt::AlignCenter); }
+
+void TextBox::setNumber(double value) { setText(numText(value)); }
+
+// ---- CaptionedBox
+
+CaptionedBox::CaptionedBox(QWidget* parent, QAbstractButton* box) : QWidget(parent), box_(box), label_(new QLabel(this)) {
+    box_->setParent(this);
+    box_->setText(QString());
+    label_->setWordWrap(true);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAutoFillBackground(true);
+}
+
+void CaptionedBox::setCaption(const QString& caption) {
+    caption_ = caption;
+    label_->setText(caption);
+    box_->setAccessibleName(caption);
+    layoutParts();
+}
+
+void CaptionedBox::setBoxRight(bool right) {
+    boxRight_ = right;
+    layoutParts();
+}
+
+void CaptionedBox::setCaptionFont(const QFont& f) {
+    setFont(f);
+    label_->setFont(f);
+}
+
+void CaptionedBox::setColours(const QColor& back, const QColor& fore) {
+    QPalette p = palette();
+    if (back.isValid()) p.setColor(QPalette::Window, back);
+    if (fore.isValid()) p.setColor(QPalette::WindowText, fore);
+    setPalette(p);
+    label_->setPalette(p);
+}
+
+void CaptionedBox::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    layoutParts();
+}
+
+void CaptionedBox::mousePressEvent(QMouseEvent* e) {
+    // A click on the caption acts as a click on the box.
+    if (e->button() == Qt::LeftButton && isEnabled()) box_->click();
+    e->accept();
+}
+
+void CaptionedBox::layoutParts() {
+    const int indicator = 17;
+    const int h = height();
+    const int top = std::max(0, (h - indicator) / 2);
+    if (width() <= indicator + 2) {
+        // Too narrow for a caption beside the box: the caption is not seen.
+        box_->setGeometry(0, 0, std::min(width(), indicator), std::min(h, indicator));
+        label_->hide();
+        return;
+    }
+    label_->show();
+    const int textW = width() - indicator - 2;
+    if (boxRight_) {
+        box_->setGeometry(width() - indicator, top, indicator, indicator);
+        label_->setGeometry(1, 0, textW, h);
+    } else {
+        box_->setGeometry(0, top, indicator, indicator);
+        label_->setGeometry(indicator + 1, 0, textW, h);
+    }
+}
+
+// ---- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : CaptionedBox(parent, new QCheckBox) {
+    // toggled fires for user clicks and for changes from code, only on a change.
+    connect(static_cast<QCheckBox*>(box_), &QCheckBox::toggled, this, [this](bool) {
+        if (onClick) onClick();
+    });
+}
+
+int CheckBox::value() const { return box_->isChecked() ? 1 : 0; }
+
+void CheckBox::setValue(int v) { box_->setChecked(v != 0); }
+
+// ---- OptionButton and OptionGroup
+
+OptionButton::OptionButton(QWidget* parent) : CaptionedBox(parent, new QRadioButton) {
+    box_->setAutoExclusive(false);
+    // Selection, by the user or from code, is the Click; the old option's
+    // deselection is not.
+    connect(static_cast<QRadioButton*>(box_), &QRadioButton::toggled, this, [this](bool on) {
+        if (on && onClick) onClick();
+    });
+}
+
+bool OptionButton::selected() const { return box_->isChecked(); }
+
+void OptionButton::select() { box_->setChecked(true); }
+
+OptionGroup::OptionGroup(QObject* parent) : group_(new QButtonGroup(parent)) { group_->setExclusive(true); }
+
+void OptionGroup::add(OptionButton* option) {
+    option->group_ = this;
+    group_->addButton(option->box());
+    options_.push_back(option);
+}
+
+OptionButton* OptionGroup::selected() const {
+    for (auto* o : options_)
+        if (o->selected()) return o;
+    return nullptr;
+}
+
+void OptionGroup::clear() {
+    QAbstractButton* checked = group_->checkedButton();
+    if (!checked) return;
+    // An exclusive group refuses to clear its checked button; nothing handles
+    // the deselection, so no Click runs.
+    group_->setExclusive(false);
+    checked->setChecked(false);
+    group_->setExclusive(true);
+}
+
+// ---- HScrollBar
+
+HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setSingleStep(1);
+    setPageStep(1);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    connect(this, &QScrollBar::sliderPressed, this, [this] { last_ = value(); });
+    // A drag reports only where the mouse went; the screens want every
+    // position the thumb passed, the last one included.
+    connect(this, &QScrollBar::sliderMoved, this, [this](int v) {
+        const int dir = v > last_ ? 1 : -1;
+        for (int p = last_; p != v;) {
+            p += dir;
+            last_ = p;
+            if (onScroll) onScroll(p);
+        }
+    });
+}
+
+// ---- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {}
+
+void ListBox::addNumber(double value) { addItem(numText(value)); }
+
+QStringList ListBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << item(i)->text();
+    return out;
+}
+
+// ---- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, int width, int height, QColor background)
+    : QWidget(parent), canvas_(width, height, background) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_.image());
+}
+
+// ---- Timer
+
+Timer::Timer(QObject* parent, int intervalMs) : QTimer(parent) {
+    setInterval(intervalMs);
+    setTimerType(Qt::PreciseTimer);
+    connect(this, &QTimer::timeout, this, [this] {
+        if (onTimer) onTimer();
+    });
+}
+
+}  // namespace dorvak::ui

@@ -1,0 +1,163 @@
+#pragma once
+// The standard controls of the screens, with the event rules the screens rely on:
+// - a check box's Click runs on every change of its value, by the user or
+//   from code, inside the call that changed it, and never without a change;
+// - selecting an option from code runs its Click; clearing a group leaves
+//   none selected and runs nothing;
+// - a scroll bar's Scroll runs only while its thumb is dragged, once for
+//   every position passed; arrows, track and keys move it silently;
+// - text boxes only display: nothing reads what is typed into them.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "ui/Canvas.h"
+
+namespace dorvak::ui {
+
+using Handler = std::function<void()>;
+
+// Font sizes are given in points at 96 dpi and set as pixel sizes, so text
+// keeps its place among the fixed-size controls on every screen.
+int pointsToPixels(double points);
+QFont screenFont(double points, bool bold);
+
+class Label : public QLabel {
+public:
+    explicit Label(QWidget* parent);
+    void setNumber(double value);
+
+protected:
+    // Presses on a label belong to the label, not to the form under it.
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class CommandButton : public QPushButton {
+public:
+    explicit CommandButton(QWidget* parent);
+    void setCaption(const QString& caption);
+    QString caption() const;
+    void setCaptionFont(const QFont& f);
+    void setCaptionColour(const QColor& c);
+    Handler onClick;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    QLabel* label_;
+};
+
+class TextBox : public QLineEdit {
+public:
+    explicit TextBox(QWidget* parent);
+    void setNumber(double value);
+};
+
+// A box (check box or option button) with a caption that wraps beside it.
+class CaptionedBox : public QWidget {
+public:
+    CaptionedBox(QWidget* parent, QAbstractButton* box);
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
+    void setBoxRight(bool right);
+    void setCaptionFont(const QFont& f);
+    void setColours(const QColor& back, const QColor& fore);
+    QAbstractButton* box() const { return box_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void layoutParts();
+
+    QAbstractButton* box_;
+    QLabel* label_;
+    QString caption_;
+    bool boxRight_ = false;
+};
+
+class CheckBox : public CaptionedBox {
+public:
+    explicit CheckBox(QWidget* parent);
+    int value() const;
+    // Sets the value from code; Click runs inside this call when it changes.
+    void setValue(int v);
+    Handler onClick;
+};
+
+class OptionGroup;
+
+class OptionButton : public CaptionedBox {
+public:
+    explicit OptionButton(QWidget* parent);
+    bool selected() const;
+    // Selects from code; its Click runs inside this call.
+    void select();
+    OptionGroup* group() const { return group_; }
+    Handler onClick;
+
+private:
+    friend class OptionGroup;
+    OptionGroup* group_ = nullptr;
+};
+
+class OptionGroup {
+public:
+    explicit OptionGroup(QObject* parent);
+    void add(OptionButton* option);
+    OptionButton* selected() const;
+    // Leaves no option of the group selected, raising nothing.
+    void clear();
+    const std::vector<OptionButton*>& options() const { return options_; }
+
+private:
+    QButtonGroup* group_;
+    std::vector<OptionButton*> options_;
+};
+
+class HScrollBar : public QScrollBar {
+public:
+    explicit HScrollBar(QWidget* parent);
+    // Runs for every position the thumb passes while dragged, with that position.
+    std::function<void(int)> onScroll;
+
+private:
+    int last_ = 0;
+};
+
+class ListBox : public QListWidget {
+public:
+    explicit ListBox(QWidget* parent);
+    void addNumber(double value);
+    QStringList items() const;
+};
+
+// A picture box: a drawing surface of its own, kept while windows pass over it.
+class PictureBox : public QWidget {
+public:
+    PictureBox(QWidget* parent, int width, int height, QColor background);
+    Canvas& canvas() { return canvas_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    Canvas canvas_;
+};
+
+class Timer : public QTimer {
+public:
+    Timer(QObject* parent, int intervalMs);
+    Handler onTimer;
+};
+
+}  // namespace dorvak::ui
