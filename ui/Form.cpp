@@ -30,7 +30,7 @@ QWidget* Form::control(const QString& name) const {
 
 OptionGroup* Form::group(const QString& name) const {
     auto it = groups_.find(name);
-    return it == groups_.end() ? nullptr : it->second;
+    return it == groups_.end() ? nullptr : it->second.get();
 }
 
 void Form::setTabOrder(const std::vector<const char*>& names) {
@@ -117,7 +117,7 @@ void Form::build(const std::vector<ControlSpec>& table) {
             o->setColours(s.back.value_or(QColor()), s.fore.value_or(QColor()));
             const QString g = s.group ? QString::fromUtf8(s.group) : QString("default");
             auto it = groups_.find(g);
-            if (it == groups_.end()) it = groups_.emplace(g, new OptionGroup(this)).first;
+            if (it == groups_.end()) it = groups_.emplace(g, std::make_unique<OptionGroup>(this)).first;
             it->second->add(o);
             w = o;
             break;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -80,7 +81,7 @@ protected:
 private:
     Canvas canvas_;
     std::map<QString, QWidget*> controls_;
-    std::map<QString, OptionGroup*> groups_;
+    std::map<QString, std::unique_ptr<OptionGroup>> groups_;
     bool loaded_ = false;
 };
 

@@ -7,6 +7,7 @@
 
 namespace dorvak::ui {
 
-QString numText(double value, const QLocale& locale = QLocale::system());
+// The default locale is the system's unless QLocale::setDefault chose another.
+QString numText(double value, const QLocale& locale = QLocale());
 
 }  // namespace dorvak::ui

@@ -1,0 +1,83 @@
+// The title screen, driven through its real controls.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "field/Find2.h"
+#include "support/ScreenFixture.h"
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+struct TitleScreen : ::testing::Test {
+    SeededRandom rnd{7};
+    test::Screens s{rnd};
+    Find2* f = s.show<Find2>("Find2");
+};
+}  // namespace
+
+TEST_F(TitleScreen, LoadSetsTheDefaultsAndHidesTheClusterOptions) {
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), "Title");
+    EXPECT_EQ(f->size(), QSize(792, 573));
+    EXPECT_EQ(s.q.VisRange, 100);
+    EXPECT_EQ(s.q.SearchHr, 10);
+    EXPECT_EQ(s.q.NumBnd, 0);
+    EXPECT_FALSE(f->optHigh->isVisible());
+    EXPECT_FALSE(f->optMed->isVisible());
+    EXPECT_FALSE(f->optLow->isVisible());
+    EXPECT_EQ(f->chkClust->value(), 0);
+    EXPECT_EQ(f->optHigh->group()->selected(), nullptr);
+    EXPECT_TRUE(f->cmdContinue->hasFocus());
+    EXPECT_EQ(f->get<Label>("lblKel")->text(), "Dorvak 2026");
+    EXPECT_EQ(f->cmdContinue->caption(), "\"Click\" to run the programme");
+}
+
+TEST_F(TitleScreen, ClusterBoxShowsTheOptionsForGood) {
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);
+    EXPECT_EQ(f->chkClust->value(), 1);
+    EXPECT_TRUE(f->optHigh->isVisible());
+    EXPECT_TRUE(f->optLow->isVisible());
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);
+    EXPECT_EQ(f->chkClust->value(), 0);
+    EXPECT_TRUE(f->optMed->isVisible());
+}
+
+TEST_F(TitleScreen, ChosenLevelHoldsOnlyWhileTheBoxIsTicked) {
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);
+    QTest::mouseClick(f->optMed->box(), Qt::LeftButton);
+    for (int run = 0; run < 5; ++run) {
+        QTest::mouseClick(f->cmdContinue, Qt::LeftButton);
+        EXPECT_EQ(s.q.ClustLevel, 2);
+        EXPECT_GE(s.q.NumBndScat, 125);
+        EXPECT_LE(s.q.NumBndScat, 250);
+    }
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);  // clear: drawn at random again
+    bool other = false;
+    for (int run = 0; run < 30 && !other; ++run) {
+        QTest::mouseClick(f->cmdContinue, Qt::LeftButton);
+        other = s.q.ClustLevel != 2;
+    }
+    EXPECT_TRUE(other);
+}
+
+TEST_F(TitleScreen, EveryRunBuildsAFieldAndClearsTheFlagViews) {
+    for (int run = 0; run < 3; ++run) {
+        for (int k = 1; k <= 4; ++k)
+            for (int t = 0; t <= 20; ++t) {
+                s.q.FlagScrX[k][t] = 270;
+                s.q.FlagScrY[k][t] = 271;
+            }
+        QTest::mouseClick(f->cmdContinue, Qt::LeftButton);
+        EXPECT_GE(s.q.NumBnd, 62);
+        EXPECT_EQ(s.q.NumBlk, 6);
+        for (int k = 1; k <= 4; ++k)
+            for (int t = 1; t <= 20; ++t) {
+                EXPECT_EQ(s.q.FlagScrX[k][t], 5000);
+                EXPECT_EQ(s.q.FlagScrY[k][t], 5000);
+            }
+    }
+    // The title window stays open for the next run.
+    EXPECT_EQ(s.nav.find("Find2"), f);
+}

@@ -1,0 +1,284 @@
+// The targets screen, driven through its button and real mouse presses on the form.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "support/ScreenFixture.h"
+#include "results/Control4.h"
+#include "results/Dist3.h"
+#include "ui/NumText.h"
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+
+struct Band {
+    int16_t x, y, rad, size;
+};
+
+struct Flags {
+    std::array<int16_t, 4> x;
+    std::array<int16_t, 4> y;
+};
+
+const Flags kSquare{{1000, 1200, 1200, 1000}, {1000, 1000, 1200, 1200}};  // 398 ha, centre (1100, 1100)
+const Flags kDiamond{{1000, 1100, 1000, 900}, {900, 1000, 1100, 1000}};   // 200 ha, centre (1000, 1000)
+
+constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kCyan = 0x00FFFF;
+constexpr uint32_t kRed = 0xFF0000;
+
+QString num(double v) { return numText(v); }
+
+class TargetsScreen : public ::testing::Test {
+protected:
+    ScriptedRandom rnd{{}};
+    test::Screens s{rnd};
+    Control4* f = nullptr;
+
+    void setBands(std::initializer_list<Band> bands) {
+        const int n = static_cast<int>(bands.size());
+        s.q.NumBnd = static_cast<int16_t>(n);
+        for (List16* l : {&s.q.SprayX, &s.q.SprayY, &s.q.SprayRad, &s.q.SpraySize}) createList(*l, n);
+        std::size_t i = 1;
+        for (const Band& b : bands) {
+            s.q.SprayX[i] = b.x;
+            s.q.SprayY[i] = b.y;
+            s.q.SprayRad[i] = b.rad;
+            s.q.SpraySize[i] = b.size;
+            ++i;
+        }
+    }
+
+    void setTarget(int t, const Flags& fl) {
+        const auto row = static_cast<std::size_t>(t);
+        for (std::size_t k = 0; k < 4; ++k) {
+            s.q.FlagX[k + 1][row] = fl.x[k];
+            s.q.FlagY[k + 1][row] = fl.y[k];
+        }
+        s.q.TargX[row] = static_cast<int16_t>((fl.x[0] + fl.x[1] + fl.x[2] + fl.x[3]) / 4);
+        s.q.TargY[row] = static_cast<int16_t>((fl.y[0] + fl.y[1] + fl.y[2] + fl.y[3]) / 4);
+    }
+
+    void open() {
+        f = s.show<Control4>("Control4");
+        ASSERT_NE(f, nullptr);
+    }
+    void nextTarget() { QTest::mouseClick(f->cmdTargets, Qt::LeftButton); }
+    void press(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(f, button, {}, QPoint(x, y));
+    }
+    uint32_t px(int x, int y) { return f->canvas().rgbAt(x, y); }
+};
+
+}  // namespace
+
+TEST_F(TargetsScreen, LoadStartsBeforeTheFirstTargetWithTheDesignTexts) {
+    s.q.TargNo = 7;  // left by an earlier load
+    open();
+    EXPECT_EQ(f->windowTitle(), "Targets");
+    EXPECT_EQ(f->size(), QSize(792, 573));
+    EXPECT_EQ(s.q.TargNo, 0);
+    EXPECT_EQ(f->txtNumTarg->text(), "0");
+    EXPECT_EQ(f->txtArea->text(), "Area");
+    EXPECT_EQ(f->txtSpray->text(), "Spray");
+    EXPECT_EQ(f->txtTotSpray->text(), "totspray");
+    EXPECT_EQ(f->txtPerc->text(), "%");
+    EXPECT_EQ(f->cmdTargets->caption(), "\"Click\" to show target");
+    EXPECT_EQ(f->cmdNext->caption(), "Next");
+
+    auto* scale = f->get<Label>("lblScale");
+    EXPECT_EQ(scale->text(), QString(15, ' ') + "1 sq km");
+    EXPECT_EQ(scale->geometry(), QRect(672, 312, 100, 100));
+    EXPECT_TRUE(f->get<Label>("lblNumTarg")->alignment() & Qt::AlignLeft);
+    EXPECT_TRUE(f->get<Label>("lblArea")->alignment() & Qt::AlignHCenter);
+
+    const QImage img = f->formImage();
+    EXPECT_EQ(img.pixel(674, 410) & 0xFFFFFFu, 0x404040u);  // the 1 sq km square
+    EXPECT_EQ(img.pixel(594, 150) & 0xFFFFFFu, 0xE0E0E0u);  // a label's face
+    // The view lies on the form in the window system's own background.
+    EXPECT_EQ(img.pixel(10, 10), QApplication::palette().color(QPalette::Window).rgb());
+}
+
+TEST_F(TargetsScreen, EachPressShowsTheNextTargetWithItsBandsAndArea) {
+    setTarget(1, kSquare);
+    setTarget(2, kDiamond);
+    setBands({{1100, 1100, 5, 6}, {1150, 1120, 8, 20}});
+    open();
+
+    nextTarget();
+    EXPECT_EQ(s.q.TargNo, 1);
+    EXPECT_EQ(f->txtNumTarg->text(), "1");
+    EXPECT_EQ(f->txtArea->text(), num(3.98));
+    EXPECT_EQ(s.q.ATreat, 398);
+    EXPECT_EQ(px(270, 270), kBlack);           // band on the target's centre
+    EXPECT_EQ(px(320, 290), kBlack);           // the other band, 50 east and 20 south
+    EXPECT_EQ(px(170, 170), kCyan);            // flag 1
+    EXPECT_EQ(px(370, 370), kCyan);            // flag 3
+    EXPECT_EQ(f->formImage().pixel(270, 270) & 0xFFFFFFu, kBlack);  // and on screen
+
+    nextTarget();
+    EXPECT_EQ(f->txtNumTarg->text(), "2");
+    EXPECT_EQ(f->txtArea->text(), num(2));
+    EXPECT_EQ(s.q.ATreat, 598);
+    EXPECT_NE(px(170, 170), kCyan);  // the view was cleared
+    EXPECT_EQ(px(270, 170), kCyan);  // diamond's flag 1
+    EXPECT_EQ(px(370, 370), kBlack);  // band 1 seen from the diamond's centre
+}
+
+TEST_F(TargetsScreen, MousePressesSprayTheBandsUnderThePointer) {
+    setTarget(1, kSquare);
+    setBands({{1100, 1100, 5, 6}, {1150, 1120, 8, 10}});
+    open();
+    nextTarget();
+
+    press(270, 270);
+    EXPECT_EQ(f->txtSpray->text(), num(1.5));
+    EXPECT_EQ(f->txtTotSpray->text(), num(1.5));
+    EXPECT_EQ(f->txtPerc->text(), num(0.3));
+    EXPECT_EQ(s.q.NumBndTreat, 1);
+    EXPECT_EQ(s.q.ABndTreat, 6);
+    EXPECT_EQ(s.q.SpraySize[1], 0);
+    // A light red disc with the light cyan rim the press of cmdTargets left.
+    EXPECT_EQ(px(270, 270), kRed);
+    EXPECT_EQ(px(272, 268), kRed);
+    EXPECT_EQ(px(275, 270), kCyan);
+    EXPECT_EQ(px(270, 265), kCyan);
+    EXPECT_EQ(f->formImage().pixel(270, 270) & 0xFFFFFFu, kRed);
+
+    press(322, 288, Qt::RightButton);  // any button sprays
+    EXPECT_EQ(f->txtSpray->text(), num(2.5));
+    EXPECT_EQ(f->txtTotSpray->text(), num(4));
+    EXPECT_EQ(f->txtPerc->text(), num(1));  // 16 x 250 / 398 = 10.05
+    EXPECT_EQ(s.q.NumBndTreat, 2);
+    EXPECT_EQ(s.q.ABndTreat, 16);
+
+    // The same place again: nothing is left there.
+    press(270, 270);
+    EXPECT_EQ(f->txtSpray->text(), num(2.5));
+    EXPECT_EQ(s.q.NumBndTreat, 2);
+
+    // The next target starts its own tally; the boxes keep the last figures.
+    setTarget(2, kSquare);
+    nextTarget();
+    EXPECT_EQ(s.q.TotSpray, 0);
+    EXPECT_EQ(f->txtTotSpray->text(), num(4));
+    EXPECT_EQ(s.q.ABndTreat, 16);
+}
+
+TEST_F(TargetsScreen, HitSquareReachesThreePixelsFromTheCentre) {
+    struct Case {
+        int dx, dy;
+        bool hit;
+    };
+    const Case cases[] = {{3, 3, true}, {-3, -3, true}, {3, -3, true}, {0, 0, true},
+                          {4, 0, false}, {-4, 0, false}, {0, 4, false}, {0, -4, false}, {4, 4, false}};
+    setTarget(1, kSquare);
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << c.dx << "," << c.dy);
+        setBands({{1100, 1100, 5, 6}});
+        s.q.TargNo = 0;
+        nextTarget();
+        const int16_t before = s.q.NumBndTreat;
+        press(270 + c.dx, 270 + c.dy);
+        EXPECT_EQ(s.q.NumBndTreat, before + (c.hit ? 1 : 0));
+        EXPECT_EQ(s.q.SpraySize[1], c.hit ? 0 : 6);
+        EXPECT_EQ(px(270, 270), c.hit ? kRed : kBlack);
+    }
+}
+
+TEST_F(TargetsScreen, PressesOnControlsSprayNothing) {
+    setTarget(1, kSquare);
+    // A band whose centre lies under "Area -sq km", at pixel (600, 130).
+    setBands({{1430, 960, 5, 6}});
+    open();
+    nextTarget();
+    auto* lblArea = f->get<Label>("lblArea");
+    QTest::mouseClick(lblArea, Qt::LeftButton, {}, QPoint(600 - 592, 130 - 120));
+    EXPECT_EQ(s.q.NumBndTreat, 0);
+    EXPECT_EQ(s.q.SpraySize[1], 6);
+    EXPECT_EQ(f->txtSpray->text(), "Spray");
+    // The band is there: the same press on the form itself would spray it.
+    f->Form_MouseDown(Qt::LeftButton, {}, 600, 130);
+    EXPECT_EQ(s.q.NumBndTreat, 1);
+}
+
+TEST_F(TargetsScreen, NothingIsSprayedBeforeTheFirstTarget) {
+    setTarget(1, kSquare);
+    setBands({{10, 10, 5, 6}});  // on pixel (280, 280) while no target is on show
+    open();
+    press(280, 280);
+    EXPECT_EQ(s.q.NumBndTreat, 0);
+    EXPECT_EQ(s.q.SpraySize[1], 6);
+    EXPECT_EQ(f->txtSpray->text(), "Spray");
+    EXPECT_EQ(f->txtTotSpray->text(), "totspray");
+    EXPECT_EQ(f->txtPerc->text(), "%");
+}
+
+TEST_F(TargetsScreen, TargetOfNoAreaSpraysButKeepsItsPercentage) {
+    // Target row 1 never marked: centred on the field origin, area 0.
+    setBands({{5, 5, 4, 4}});
+    open();
+    nextTarget();
+    EXPECT_EQ(f->txtArea->text(), "0");
+    press(275, 275);
+    EXPECT_EQ(f->txtSpray->text(), "1");
+    EXPECT_EQ(f->txtTotSpray->text(), "1");
+    EXPECT_EQ(f->txtPerc->text(), "%");
+    EXPECT_EQ(s.q.NumBndTreat, 1);
+}
+
+TEST_F(TargetsScreen, PressAfterTheTwentiethTargetChangesNothing) {
+    for (int t = 1; t <= 20; ++t) {
+        Flags fl = kSquare;
+        for (auto& x : fl.x) x = static_cast<int16_t>(x + 10 * t);
+        setTarget(t, fl);
+    }
+    setTarget(20, kDiamond);
+    setBands({{1000, 1000, 5, 6}});
+    open();
+    for (int t = 1; t <= 20; ++t) nextTarget();
+    EXPECT_EQ(f->txtNumTarg->text(), "20");
+    EXPECT_EQ(f->txtArea->text(), num(2));
+    const int32_t aTreat = s.q.ATreat;
+    const QImage view = f->canvas().image().copy();
+
+    nextTarget();
+    EXPECT_EQ(s.q.TargNo, 20);
+    EXPECT_EQ(f->txtNumTarg->text(), "20");
+    EXPECT_EQ(f->txtArea->text(), num(2));
+    EXPECT_EQ(s.q.ATreat, aTreat);
+    EXPECT_EQ(f->canvas().image(), view);
+    // Target 20 stays on show and can still be sprayed.
+    press(270, 270);
+    EXPECT_EQ(s.q.NumBndTreat, 1);
+}
+
+TEST_F(TargetsScreen, NextShowsTheDistributionAndStaysOpen) {
+    open();
+    QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+    auto* dist = s.nav.find<Dist3>("Dist3");
+    ASSERT_NE(dist, nullptr);
+    EXPECT_TRUE(dist->isVisible());
+    EXPECT_EQ(s.nav.find("Control4"), f);
+    EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(TargetsScreen, ClosedAndShownAgainLoadsAfresh) {
+    setTarget(1, kSquare);
+    setBands({{1100, 1100, 5, 6}});
+    open();
+    nextTarget();
+    press(270, 270);
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    open();
+    EXPECT_EQ(s.q.TargNo, 0);
+    EXPECT_EQ(f->txtNumTarg->text(), "0");
+    EXPECT_EQ(f->txtSpray->text(), "Spray");
+    EXPECT_EQ(s.q.ATreat, 398);  // the run's total keeps its sum
+}

@@ -1,0 +1,146 @@
+// The distribution screen: painted once from the map copy and the targets reviewed.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "results/Dist3.h"
+#include "results/Infestation5.h"
+#include "support/ScreenFixture.h"
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
+
+struct MapBand {
+    int16_t x, y, rad;
+};
+
+class DistributionScreen : public ::testing::Test {
+protected:
+    ScriptedRandom rnd{{}};
+    test::Screens s{rnd};
+    Dist3* f = nullptr;
+
+    void setMap(std::initializer_list<MapBand> bands) {
+        const int n = static_cast<int>(bands.size());
+        s.q.NumBnd = static_cast<int16_t>(n);
+        for (List16* l : {&s.q.MapX, &s.q.MapY, &s.q.MapRad}) createList(*l, n);
+        std::size_t i = 1;
+        for (const MapBand& b : bands) {
+            s.q.MapX[i] = b.x;
+            s.q.MapY[i] = b.y;
+            s.q.MapRad[i] = b.rad;
+            ++i;
+        }
+    }
+    void setFlags(int t, std::array<int16_t, 4> x, std::array<int16_t, 4> y) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            s.q.FlagX[k + 1][static_cast<std::size_t>(t)] = x[k];
+            s.q.FlagY[k + 1][static_cast<std::size_t>(t)] = y[k];
+        }
+    }
+    void open() {
+        f = s.show<Dist3>("Dist3");
+        ASSERT_NE(f, nullptr);
+    }
+    uint32_t px(int x, int y) { return f->canvas().rgbAt(x, y); }
+};
+
+}  // namespace
+
+TEST_F(DistributionScreen, ControlsAsDesignedWithTheFocusOnNext) {
+    open();
+    EXPECT_EQ(f->windowTitle(), "Distribution");
+    EXPECT_EQ(f->size(), QSize(792, 573));
+    EXPECT_EQ(f->cmdPrint->caption(), "Print");
+    EXPECT_EQ(f->cmdPrint->geometry(), QRect(688, 320, 81, 33));
+    EXPECT_EQ(f->cmdNext->caption(), "Next");
+    EXPECT_EQ(f->cmdNext->geometry(), QRect(688, 480, 81, 33));
+    EXPECT_TRUE(f->cmdNext->font().bold());
+    EXPECT_TRUE(f->cmdNext->hasFocus());  // first in the tab order
+    auto* scale = f->get<Label>("lblScale");
+    EXPECT_EQ(scale->text(), "1 km");
+    EXPECT_EQ(scale->geometry(), QRect(680, 408, 92, 17));
+
+    const QImage img = f->formImage();
+    EXPECT_EQ(img.pixel(681, 409) & 0xFFFFFFu, kBlack);  // the scale's face
+    EXPECT_EQ(img.pixel(600, 100) & 0xFFFFFFu, kWhite);
+}
+
+TEST_F(DistributionScreen, BandsAndTargetOutlinesAtOneToFive) {
+    setMap({{100, 300, 2}, {0, 0, 0}, {450, 60, 1}});
+    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    s.q.TargNo = 1;
+    open();
+    for (auto [x, y] : {std::pair{200, 200}, {240, 200}, {240, 240}, {200, 240}, {220, 200}, {240, 220}}) {
+        EXPECT_EQ(px(x, y), kBlack) << x << "," << y;
+    }
+    EXPECT_EQ(px(220, 220), kWhite);
+    EXPECT_EQ(px(199, 200), kWhite);
+    EXPECT_EQ(px(241, 240), kWhite);
+    EXPECT_EQ(px(100, 300), kBlack);
+    EXPECT_EQ(px(102, 300), kBlack);
+    EXPECT_EQ(px(103, 300), kWhite);
+    EXPECT_EQ(px(451, 60), kBlack);
+    EXPECT_EQ(f->formImage().pixel(240, 240) & 0xFFFFFFu, kBlack);
+}
+
+TEST_F(DistributionScreen, NoTargetReviewedShowsTheBandsAlone) {
+    setMap({{100, 300, 2}});
+    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    s.q.TargNo = 0;
+    open();
+    EXPECT_EQ(px(100, 300), kBlack);
+    EXPECT_EQ(px(200, 200), kWhite);
+    EXPECT_EQ(px(240, 240), kWhite);
+}
+
+TEST_F(DistributionScreen, FirstPaintingIsKept) {
+    setMap({{100, 300, 2}});
+    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    s.q.TargNo = 1;
+    open();
+    const QImage first = f->canvas().image().copy();
+
+    // A target reviewed afterwards and a new map copy do not appear.
+    setFlags(2, {2000, 2200, 2200, 2000}, {500, 500, 700, 700});
+    s.q.TargNo = 2;
+    setMap({{300, 100, 3}});
+    f->repaint();
+    EXPECT_EQ(s.nav.show("Dist3"), f);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->canvas().image(), first);
+    EXPECT_EQ(f->formImage().pixel(400, 100) & 0xFFFFFFu, kWhite);  // target 2's corner 1
+    EXPECT_EQ(f->formImage().pixel(300, 100) & 0xFFFFFFu, kWhite);
+    EXPECT_EQ(f->formImage().pixel(200, 200) & 0xFFFFFFu, kBlack);
+}
+
+TEST_F(DistributionScreen, PrintKeepsTheImageWithItsControls) {
+    setMap({{100, 300, 2}});
+    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    s.q.TargNo = 1;
+    open();
+    QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(s.printer.pages.size(), 1u);
+    const QImage& page = s.printer.pages[0];
+    EXPECT_EQ(page.size(), QSize(792, 573));
+    EXPECT_EQ(page.pixel(200, 200) & 0xFFFFFFu, kBlack);
+    EXPECT_EQ(page.pixel(100, 300) & 0xFFFFFFu, kBlack);
+    EXPECT_EQ(page.pixel(681, 409) & 0xFFFFFFu, kBlack);     // the scale label
+    EXPECT_NE(page.pixel(690, 322) & 0xFFFFFFu, kWhite);     // the Print button
+}
+
+TEST_F(DistributionScreen, NextShowsTheResultsAndStaysOpen) {
+    open();
+    QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+    auto* results = s.nav.find<Infestation5>("Infestation5");
+    ASSERT_NE(results, nullptr);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(s.nav.find("Dist3"), f);
+}

@@ -1,0 +1,168 @@
+// The results screen: its figures, its printout and "End".
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "results/Control4.h"
+#include "results/Dist3.h"
+#include "results/Infestation5.h"
+#include "support/ScreenFixture.h"
+#include "ui/NumText.h"
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+
+QString num(double v) { return numText(v); }
+
+class ResultsScreen : public ::testing::Test {
+protected:
+    ScriptedRandom rnd{{}};
+    test::Screens s{rnd};
+    Infestation5* f = nullptr;
+
+    // 1000 bands whose squared radii sum to 51,234 (859 of 7, 134 of 8, 7 of 9),
+    // among rows with no band.
+    void workedExampleField() {
+        const int n = 1010;
+        s.q.NumBnd = static_cast<int16_t>(n);
+        createList(s.q.BndRad, n);
+        createList(s.q.BndSize, n);
+        std::size_t i = 1;
+        auto add = [&](int count, int16_t rad) {
+            for (int k = 0; k < count; ++k) s.q.BndRad[i++] = rad;
+        };
+        add(400, 7);
+        add(5, 0);
+        add(459, 7);
+        add(134, 8);
+        add(5, 0);
+        add(7, 9);
+    }
+    void open() {
+        f = s.show<Infestation5>("Infestation5");
+        ASSERT_NE(f, nullptr);
+    }
+};
+
+}  // namespace
+
+TEST_F(ResultsScreen, WorkedExample) {
+    workedExampleField();
+    s.q.ATreat = 1234;
+    s.q.ABndTreat = 70;
+    s.q.NumBndTreat = 9;
+    open();
+    EXPECT_EQ(f->windowTitle(), "Infestation");
+    EXPECT_EQ(f->txtNoBnd->text(), "1000");
+    EXPECT_EQ(f->txtAreaBnd->text(), "1609");
+    EXPECT_EQ(f->txtMeanBnd->text(), num(1.6));
+    EXPECT_EQ(f->txtNewBandPC->text(), num(2.57));
+    EXPECT_EQ(f->txtAtreat->text(), "12");
+    EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
+    EXPECT_EQ(f->txtNumBndTreat->text(), "9");
+    EXPECT_EQ(f->txtMeanPerc->text(), num(1.5));
+    EXPECT_EQ(f->txtPercAT->text(), num(1.9));
+    EXPECT_EQ(f->txtPercTreat->text(), "1");
+}
+
+TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
+    open();
+    EXPECT_EQ(f->geometry(), QRect(11, 30, 792, 573));  // the client area, not the frame
+    const QImage img = f->formImage();
+    EXPECT_EQ(img.pixel(600, 200) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(img.pixel(40, 280) & 0xFFFFFFu, 0xE0E0E0u);  // the face of "Targets"
+    EXPECT_EQ(f->get<Label>("lblAreaBnd")->text(), "Toal area band - ha");
+    EXPECT_EQ(f->get<Label>("lblMeanInf")->text(), "Mean % infestation ");
+    EXPECT_EQ(f->cmdPrint->caption(), "\"Click\" to PRINT");
+    EXPECT_EQ(f->cmdNext->caption(), "End");
+}
+
+TEST_F(ResultsScreen, NoSprayKeepsTheTreatmentPercentagesAtTheirDesignTexts) {
+    workedExampleField();
+    s.q.ATreat = 1250;
+    open();
+    EXPECT_EQ(f->txtAtreat->text(), "12");  // 12.5 to even
+    EXPECT_EQ(f->txtAreaBndTreat->text(), "0");
+    EXPECT_EQ(f->txtNumBndTreat->text(), "0");
+    EXPECT_EQ(f->txtMeanPerc->text(), "Mean%");
+    EXPECT_EQ(f->txtPercAT->text(), "%ATreat");
+    EXPECT_EQ(f->txtPercTreat->text(), "% treat");
+}
+
+TEST_F(ResultsScreen, FiguresWithNoDivisorKeepTheirDesignTexts) {
+    // No band left in the band list, and targets too small to make a square kilometre.
+    s.q.NumBnd = 3;
+    createList(s.q.BndRad, 3);
+    s.q.ATreat = 40;
+    s.q.ABndTreat = 6;
+    s.q.NumBndTreat = 1;
+    open();
+    EXPECT_EQ(f->txtNoBnd->text(), "0");
+    EXPECT_EQ(f->txtAreaBnd->text(), "0");
+    EXPECT_EQ(f->txtNewBandPC->text(), "0");
+    EXPECT_EQ(f->txtMeanBnd->text(), "Meanbnd");
+    EXPECT_EQ(f->txtAtreat->text(), "0");
+    EXPECT_EQ(f->txtAreaBndTreat->text(), "2");  // 1.5 to even
+    EXPECT_EQ(f->txtMeanPerc->text(), "Mean%");
+    EXPECT_EQ(f->txtPercAT->text(), "0");
+    EXPECT_EQ(f->txtPercTreat->text(), "% treat");
+}
+
+TEST_F(ResultsScreen, FiguresAreWorkedOutOnceAndAgainOnlyWhenLoadedAfresh) {
+    workedExampleField();
+    s.q.ATreat = 1234;
+    s.q.ABndTreat = 70;
+    s.q.NumBndTreat = 9;
+    open();
+    // The run totals keep their own units.
+    EXPECT_EQ(s.q.ATreat, 1234);
+    EXPECT_EQ(s.q.ABndTreat, 70);
+
+    // Shown again while open: the same window and figures, whatever was sprayed since.
+    s.q.ABndTreat = 200;
+    s.q.NumBndTreat = 20;
+    EXPECT_EQ(s.nav.show("Infestation5"), f);
+    EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
+    EXPECT_EQ(f->txtNumBndTreat->text(), "9");
+    s.q.ABndTreat = 70;
+    s.q.NumBndTreat = 9;
+
+    // Closed and shown again: loaded afresh, with the same right figures.
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(s.nav.find("Infestation5"), nullptr);
+    open();
+    EXPECT_EQ(f->txtNoBnd->text(), "1000");
+    EXPECT_EQ(f->txtAreaBnd->text(), "1609");
+    EXPECT_EQ(f->txtMeanBnd->text(), num(1.6));
+    EXPECT_EQ(f->txtNewBandPC->text(), num(2.57));
+    EXPECT_EQ(f->txtAtreat->text(), "12");
+    EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
+    EXPECT_EQ(f->txtNumBndTreat->text(), "9");
+    EXPECT_EQ(f->txtMeanPerc->text(), num(1.5));
+    EXPECT_EQ(f->txtPercAT->text(), num(1.9));
+    EXPECT_EQ(f->txtPercTreat->text(), "1");
+}
+
+TEST_F(ResultsScreen, PrintKeepsTheScreenWithItsFigures) {
+    workedExampleField();
+    open();
+    QTest::mouseClick(f->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(s.printer.pages.size(), 1u);
+    EXPECT_EQ(s.printer.pages[0], f->formImage());
+    EXPECT_EQ(s.printer.pages[0].size(), QSize(792, 573));
+}
+
+TEST_F(ResultsScreen, EndEndsTheProgramWithEveryWindow) {
+    for (const char* name : {"Control4", "Dist3"}) ASSERT_NE(s.show<Form>(name), nullptr);
+    open();
+    QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+    EXPECT_TRUE(s.nav.ending());
+    EXPECT_EQ(s.quits, 1);
+    for (const char* name : {"Control4", "Dist3", "Infestation5"}) EXPECT_EQ(s.nav.find(name), nullptr) << name;
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<Form*>(w), nullptr);
+    // Nothing shows any more.
+    EXPECT_EQ(s.nav.show("Dist3"), nullptr);
+}

@@ -1,0 +1,528 @@
+// The search screen and the description screen, driven through their real
+// controls; the timer handler is called directly.
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "support/ScreenFixture.h"
+#include "search/Describe1.h"
+#include "search/Find1.h"
+#if __has_include("ui/SceneClip.h")
+#include "ui/SceneClip.h"
+#else
+struct SceneClip { static const QImage& scene() { static QImage i(2800, 2800, QImage::Format_RGB32); i.fill(Qt::white); return i; } };
+#endif
+
+using namespace dorvak;
+using namespace dorvak::ui;
+
+namespace {
+
+constexpr uint32_t kBlackPx = 0x000000;
+constexpr uint32_t kWhitePx = 0xFFFFFF;
+constexpr uint32_t kYellowPx = 0xFFFF00;
+constexpr int16_t kStartEast = 1000;
+constexpr int16_t kStartSouth = 1200;
+constexpr int kRows = 30;
+
+struct Band {
+    int row;
+    int16_t east, south, rad;
+};
+
+struct SearchScreen : ::testing::Test {
+    SeededRandom rnd{11};
+    test::Screens s{rnd};
+
+    // A small field written straight into the state: 30 scattered rows, six
+    // blocks with information points, the start at (1000, 1200).
+    void field(const std::vector<Band>& bands = {}) {
+        BasQor& q = s.q;
+        q.NumBnd = kRows;
+        q.NumBndScat = kRows;
+        for (List16* l : {&q.BndX, &q.BndY, &q.BndRad, &q.BndSize, &q.BndVis, &q.BndSeen, &q.SprayX, &q.SprayY,
+                          &q.SprayRad, &q.SpraySize, &q.MapX, &q.MapY, &q.MapRad})
+            createList(*l, kRows);
+        for (const Band& b : bands) {
+            const auto i = static_cast<std::size_t>(b.row);
+            q.BndX[i] = q.SprayX[i] = b.east;
+            q.BndY[i] = q.SprayY[i] = b.south;
+            q.BndRad[i] = q.SprayRad[i] = b.rad;
+            q.BndSize[i] = q.SpraySize[i] = 4;
+        }
+        q.NumBlk = 6;
+        for (int k = 1; k <= 6; ++k) {
+            q.LocEast[static_cast<std::size_t>(k)] = static_cast<int16_t>(101 * k);
+            q.LocNorth[static_cast<std::size_t>(k)] = static_cast<int16_t>(2000 + k);
+        }
+        q.StartEast = kStartEast;
+        q.StartSouth = kStartSouth;
+        q.VisRange = 20;
+        q.SearchHr = 10;
+        for (auto& rows : q.FlagScrX) rows.fill(kNotPlanted);
+        for (auto& rows : q.FlagScrY) rows.fill(kNotPlanted);
+    }
+
+    // Shows the search screen and stops its timer at once, so that only the
+    // test's own calls of the handler tick.
+    Find1* open() {
+        auto* f = dynamic_cast<Find1*>(s.nav.show("Find1"));
+        if (!f) return nullptr;
+        timerWasRunning = f->timMove->isActive();
+        f->timMove->stop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+        return f;
+    }
+
+    // Closes the window with its close box: the next show loads it afresh.
+    void closeBox(Find1* f) {
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void click(CaptionedBox* b) { QTest::mouseClick(b->box(), Qt::LeftButton); }
+
+    bool timerWasRunning = false;
+};
+
+uint32_t px(Find1* f, int x, int y) { return f->picScene->canvas().rgbAt(x, y); }
+
+std::vector<QWidget*> panels(Find1* f) {
+    return {f->chkMark, f->lblFlag, f->txtFlag, f->chkFlag, f->lblConfirm, f->cmdCancel, f->chkConfirm,
+            f->lblMarking, f->lblListFull};
+}
+
+}  // namespace
+
+// ---- the load ----
+
+TEST_F(SearchScreen, LoadSetsUpAPausedSearchAtTheStart) {
+    field();
+    s.q.CntTarg = 7;
+    s.q.CntTrans = 99;
+    s.q.PosEast = 5;
+    s.q.LapseCnt = 30;
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+
+    EXPECT_EQ(f->windowTitle(), "Operate");
+    EXPECT_EQ(f->size(), QSize(792, 573));
+    EXPECT_EQ(f->pos(), QPoint(0, 0));
+    EXPECT_TRUE(timerWasRunning);
+    EXPECT_EQ(f->timMove->interval(), 100);
+
+    ASSERT_EQ(s.q.BndVis.size(), static_cast<std::size_t>(kRows + 1));
+    for (int i = 1; i <= kRows; ++i) {
+        EXPECT_GE(s.q.BndVis[static_cast<std::size_t>(i)], 5) << i;
+        EXPECT_LE(s.q.BndVis[static_cast<std::size_t>(i)], 24) << i;
+    }
+    EXPECT_EQ(s.q.BlockFound, List16(kRows + 1, 0));
+    EXPECT_EQ(s.q.TransStep, 33);
+    EXPECT_EQ(s.q.CntTarg, 1);
+    EXPECT_EQ(s.q.CntTrans, 0);  // the Click of optPause ran
+    EXPECT_EQ(s.q.PosEast, kStartEast);
+    EXPECT_EQ(s.q.PosSouth, kStartSouth);
+    EXPECT_EQ(s.q.LapseCnt, 30);  // the clock carries on
+
+    EXPECT_TRUE(f->optPause->selected());
+    EXPECT_EQ(f->selected(), Heading::Pause);
+    EXPECT_EQ(f->chkSlow->value(), 0);
+
+    const std::vector<std::pair<TextBox*, QString>> texts = {
+        {f->txtCount, "Count"},     {f->txtTarget, "Targs"},  {f->txtHrLeft, "Hr left"}, {f->txtLapseHr, "Lapse"},
+        {f->txtVRange, "Text1"},    {f->txtFlag, "Flags"},    {f->txtEast, "1000"},      {f->txtSouth, "1200"},
+    };
+    for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
+
+    for (QWidget* w : panels(f)) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+    for (Ctl c : {Ctl::Mark, Ctl::Marking, Ctl::FlagLabel, Ctl::FlagText, Ctl::Flag, Ctl::Confirm, Ctl::Cancel,
+                  Ctl::ConfirmLabel, Ctl::ListFull})
+        EXPECT_FALSE(f->isVisible(c));
+    for (QWidget* w : std::vector<QWidget*>{f->chkBlock, f->chkCount, f->chkGenSpace, f->chkSlow, f->chkShowAll,
+                                            f->lblTarget, f->txtTarget, f->cmdDescribe, f->cmdEnd, f->picScene})
+        EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+}
+
+TEST_F(SearchScreen, CaptionsAreExact) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->chkShowAll->caption(), "Show  all");
+    EXPECT_EQ(f->lblLocal->text(), " Eastings            Northings");
+    EXPECT_EQ(f->lblLocal1->text(), "Local information -major clusters");
+    EXPECT_EQ(f->chkSlow->caption(), "\"Click\" to slow search");
+    EXPECT_EQ(f->chkMark->caption(), "\"Click\" to mark target. Then \"click\" to plant Flags.");
+    EXPECT_EQ(f->lblConfirm->text(), "Red flags MUST BE in opposite corners. If not cancel and reset");
+    EXPECT_EQ(f->cmdCancel->caption(), "\"Click\" to cancel");
+    EXPECT_EQ(f->cmdEnd->caption(), "Next");
+    EXPECT_EQ(f->cmdDescribe->caption(), "Explanation");
+    EXPECT_EQ(f->optPause->caption(), "Pause");
+}
+
+TEST_F(SearchScreen, CompassRoseIsOneGroupOfSeventeen) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    // heading, left, top, background
+    const std::vector<std::tuple<Heading, int, int, QColor>> rose = {
+        {Heading::NW, 648, 8, QColor(0, 0, 255)},   {Heading::NNW, 672, 8, QColor(0, 255, 0)},
+        {Heading::N, 696, 8, QColor(255, 0, 0)},    {Heading::NNE, 720, 8, QColor(0, 255, 0)},
+        {Heading::NE, 744, 8, QColor(0, 0, 255)},   {Heading::WNW, 648, 24, QColor(0, 255, 0)},
+        {Heading::ENE, 744, 24, QColor(0, 255, 0)}, {Heading::W, 648, 40, QColor(255, 0, 0)},
+        {Heading::E, 744, 40, QColor(255, 0, 0)},   {Heading::WSW, 648, 56, QColor(0, 255, 0)},
+        {Heading::ESE, 744, 56, QColor(0, 255, 0)}, {Heading::SW, 648, 72, QColor(0, 0, 255)},
+        {Heading::SSW, 672, 72, QColor(0, 255, 0)}, {Heading::S, 696, 72, QColor(255, 0, 0)},
+        {Heading::SSE, 720, 72, QColor(0, 255, 0)}, {Heading::SE, 744, 72, QColor(0, 0, 255)},
+    };
+    const QImage img = f->formImage();
+    for (const auto& [h, x, y, colour] : rose) {
+        OptionButton* o = f->option(h);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->geometry(), QRect(x, y, 17, 17)) << o->objectName().toStdString();
+        EXPECT_EQ(o->group(), f->optPause->group());
+        EXPECT_EQ(img.pixelColor(x + 1, y + 1), colour) << o->objectName().toStdString();
+        EXPECT_FALSE(o->caption().isEmpty());
+    }
+    EXPECT_EQ(f->optPause->geometry(), QRect(680, 40, 57, 17));
+    EXPECT_EQ(img.pixelColor(681, 41), QColor(0, 255, 255));
+    EXPECT_EQ(f->optPause->group()->options().size(), 17u);
+
+    // One group: a click on a heading clears Pause; clearing leaves none.
+    click(f->option(Heading::SSW));
+    EXPECT_EQ(f->selected(), Heading::SSW);
+    EXPECT_FALSE(f->optPause->selected());
+    f->select(Heading::NE);
+    EXPECT_EQ(f->selected(), Heading::NE);
+    EXPECT_FALSE(f->option(Heading::SSW)->selected());
+    f->clearSelection();
+    EXPECT_EQ(f->selected(), Heading::None);
+    s.q.CntTrans = 12;
+    f->select(Heading::Pause);  // its Click runs
+    EXPECT_EQ(s.q.CntTrans, 0);
+    s.q.CntTrans = 12;
+    click(f->option(Heading::S));
+    click(f->optPause);
+    EXPECT_EQ(s.q.CntTrans, 0);
+}
+
+TEST_F(SearchScreen, ClusterListsCountOnAcrossFreshLoads) {
+    field();
+    s.q.LocalInfo = 2;  // "Some"
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lstEast->items(), QStringList({"202", "404", "606"}));
+    EXPECT_EQ(f->lstNorth->items(), QStringList({"2002", "2004", "2006"}));
+    EXPECT_TRUE(f->lstEast->isVisible());
+
+    // Showing a loaded form does not load it again.
+    EXPECT_EQ(s.nav.show("Find1"), f);
+    EXPECT_EQ(s.q.LocalCnt, 6);
+    EXPECT_EQ(f->lstEast->count(), 3);
+
+    closeBox(f);
+    EXPECT_EQ(s.nav.find("Find1"), nullptr);
+    f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lstEast->items(), QStringList({"202", "404", "505", "606"}));
+    EXPECT_EQ(f->lstNorth->items(), QStringList({"2002", "2004", "2005", "2006"}));
+    EXPECT_EQ(s.q.LocalCnt, 12);
+}
+
+TEST_F(SearchScreen, NoInformationHidesTheFilledLists) {
+    for (int16_t mode : {0, 1}) {
+        field();
+        s.q.LocalInfo = mode;
+        Find1* f = open();
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->lstEast->isVisible(), mode != 0);
+        EXPECT_EQ(f->lstNorth->isVisible(), mode != 0);
+        EXPECT_EQ(f->lstEast->items(), QStringList({"101", "202", "303", "404", "505", "606"}));
+        EXPECT_EQ(f->lstNorth->count(), 6);
+        EXPECT_TRUE(f->lblLocal->isVisible());
+        EXPECT_TRUE(f->lblLocal1->isVisible());
+        closeBox(f);
+    }
+}
+
+TEST_F(SearchScreen, CoordinatesFollowTheSettingInBothSearchTypes) {
+    for (int16_t air : {0, 1})
+        for (int16_t coord : {0, 1}) {
+            field();
+            s.q.AirSearch = air;
+            s.q.ShowCoord = coord;
+            s.q.PerVis = 20;
+            Find1* f = open();
+            ASSERT_NE(f, nullptr);
+            for (QWidget* w : std::vector<QWidget*>{f->lblEast, f->txtEast, f->lblNorth, f->txtSouth})
+                EXPECT_EQ(w->isVisible(), coord == 1) << "air " << air << " coord " << coord << " "
+                                                       << w->objectName().toStdString();
+            EXPECT_EQ(f->lblLocal->isVisible(), air == 0);
+            EXPECT_EQ(f->lblLocal1->isVisible(), air == 0);
+            EXPECT_TRUE(f->lstEast->isHidden() == (s.q.LocalInfo == 0));
+            closeBox(f);
+        }
+}
+
+TEST_F(SearchScreen, AerialLoadThinsOnlyTheBandList) {
+    field({{1, 500, 500, 5}, {2, 600, 600, 6}, {3, 700, 700, 7}});
+    s.q.AirSearch = 1;
+    s.q.PerVis = 0;  // no band is seen
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        EXPECT_EQ(s.q.BndRad[r], 0);
+        EXPECT_EQ(s.q.BndX[r], 0);
+        EXPECT_EQ(s.q.BndSize[r], 4);
+        EXPECT_NE(s.q.SprayRad[r], 0);
+    }
+}
+
+TEST_F(SearchScreen, PaintDrawsTheWhiteRingOnTheForm) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    Canvas& c = f->canvas();
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{606, 530}, {594, 530}, {600, 524}, {600, 536}})
+        EXPECT_EQ(c.rgbAt(x, y), kWhitePx) << x << "," << y;
+    EXPECT_NE(c.rgbAt(600, 530), kWhitePx);  // not filled
+    EXPECT_EQ(f->formImage().pixel(606, 530) & 0xFFFFFFu, kWhitePx);
+    // Nothing is drawn on the view at load.
+    EXPECT_EQ(px(f, 270, 270), px(f, 0, 0));
+}
+
+// ---- the tick through the real form ----
+
+TEST_F(SearchScreen, MovingTickShowsTheSceneUnderTheSearcher) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->option(Heading::E));
+    ASSERT_EQ(f->selected(), Heading::E);
+
+    const QImage& scene = SceneClip::scene();
+    for (int tick = 1; tick <= 5; ++tick) {
+        const int east = s.q.PosEast, south = s.q.PosSouth;
+        f->timMove_Timer();
+        EXPECT_EQ(s.q.PosEast, east + 3);
+        EXPECT_EQ(f->txtEast->text(), QString::number(east + 3));
+        EXPECT_EQ(f->txtSouth->text(), QString::number(south));
+        int compared = 0;
+        for (int y = 0; y < 540; y += 7)
+            for (int x = 0; x < 540; x += 7) {
+                if (std::abs(x - 270) <= 30 && std::abs(y - 270) <= 30) continue;  // the dot and the heading line
+                ASSERT_EQ(px(f, x, y), scene.pixel(east + x, south + y) & 0xFFFFFFu)
+                    << "tick " << tick << " at " << x << "," << y;
+                ++compared;
+            }
+        EXPECT_GT(compared, 5000);
+    }
+    EXPECT_EQ(s.q.LapseCnt, 15);
+    EXPECT_EQ(f->txtLapseHr->text(), "0.01");
+    EXPECT_EQ(f->txtHrLeft->text(), "9.99");
+
+    // The searcher's dot and the heading line east.
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{270, 270}, {267, 270}, {270, 273}, {280, 270}, {282, 270}})
+        EXPECT_EQ(px(f, x, y), kBlackPx) << x << "," << y;
+}
+
+TEST_F(SearchScreen, RangeRingsOnlyWithTheVariableRange) {
+    for (int16_t vrange : {0, 1}) {
+        field();
+        s.q.VRange = vrange;
+        Find1* f = open();
+        ASSERT_NE(f, nullptr);
+        click(f->option(Heading::S));
+        f->timMove_Timer();
+        const int east = s.q.PosEast, south = s.q.PosSouth - 3;
+        for (auto [x, y] : std::vector<std::pair<int, int>>{{295, 270}, {245, 270}, {270, 245}, {265, 270}}) {
+            if (vrange == 1)
+                EXPECT_EQ(px(f, x, y), kBlackPx) << x << "," << y;
+            else
+                EXPECT_EQ(px(f, x, y), SceneClip::scene().pixel(east + x, south + y) & 0xFFFFFFu) << x << "," << y;
+        }
+        closeBox(f);
+    }
+}
+
+TEST_F(SearchScreen, PauseStopsTheSearcherAndTheClock) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->option(Heading::N));
+    for (int i = 0; i < 3; ++i) f->timMove_Timer();
+    EXPECT_EQ(s.q.PosSouth, kStartSouth - 9);
+    const QImage before = f->picScene->canvas().image();
+    click(f->optPause);
+    for (int i = 0; i < 4; ++i) f->timMove_Timer();
+    EXPECT_EQ(s.q.PosSouth, kStartSouth - 9);
+    EXPECT_EQ(s.q.LapseCnt, 9);
+    EXPECT_EQ(f->txtSouth->text(), "1191");
+    EXPECT_EQ(f->txtLapseHr->text(), "0");
+    EXPECT_EQ(f->picScene->canvas().image(), before);
+    // While paused the marking and block boxes are offered.
+    EXPECT_TRUE(f->chkMark->isVisible());
+    EXPECT_TRUE(f->chkBlock->isVisible());
+}
+
+TEST_F(SearchScreen, SlowSearchStepsOnceInFourEvents) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->chkSlow);
+    click(f->option(Heading::W));
+    for (int i = 0; i < 8; ++i) f->timMove_Timer();
+    EXPECT_EQ(s.q.PosEast, kStartEast - 6);
+}
+
+TEST_F(SearchScreen, BandsInRangeAreSighted) {
+    // One band 18 units east of the start, another far away.
+    field({{1, kStartEast + 18, kStartSouth, 5}, {2, 300, 300, 8}});
+    s.q.VisRange = 20;
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->option(Heading::S));
+    f->timMove_Timer();
+    // The part of the band inside the sighting disc turns yellow.
+    EXPECT_EQ(px(f, 286, 270), kYellowPx);
+    EXPECT_EQ(px(f, 290, 270), kYellowPx);
+    EXPECT_NE(px(f, 292, 270), kYellowPx);  // outside the disc
+    // Bands move against the searcher's step.
+    EXPECT_EQ(s.q.BndY[1], kStartSouth - 3);
+    EXPECT_EQ(s.q.BndX[1], kStartEast + 18);
+}
+
+TEST_F(SearchScreen, BlockSearchThroughTheRealBox) {
+    field({{1, kStartEast + 50, kStartSouth - 40, 7}, {2, kStartEast + 200, kStartSouth, 9}});
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    f->timMove_Timer();  // paused: the block box is offered
+    ASSERT_TRUE(f->chkBlock->isVisible());
+    click(f->chkBlock);
+    EXPECT_EQ(f->chkBlock->value(), 1);
+    f->timMove_Timer();
+    EXPECT_EQ(f->chkBlock->value(), 0);
+    EXPECT_EQ(s.q.LapseCnt, 4400);
+    EXPECT_EQ(s.q.BlockFound[1], 7);
+    EXPECT_EQ(s.q.BlockFound[2], 0);
+    EXPECT_EQ(px(f, 270 + 50 + 7, 270 - 40), kBlackPx);  // its outline
+}
+
+TEST_F(SearchScreen, MarkingATargetThroughTheRealBoxes) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    f->timMove_Timer();
+    ASSERT_TRUE(f->chkMark->isVisible());
+    click(f->chkMark);
+    f->timMove_Timer();
+    EXPECT_FALSE(f->chkMark->isVisible());
+    EXPECT_TRUE(f->lblMarking->isVisible());
+    EXPECT_EQ(f->txtTarget->text(), "1");
+    EXPECT_EQ(f->txtFlag->text(), "0");
+
+    // Plant flags at the corners of a square, moving 3 steps between them.
+    const Heading legs[] = {Heading::E, Heading::S, Heading::W};
+    for (int flag = 1; flag <= 4; ++flag) {
+        ASSERT_TRUE(f->chkFlag->isVisible()) << flag;
+        click(f->chkFlag);
+        f->timMove_Timer();
+        EXPECT_EQ(s.q.FlagX[static_cast<std::size_t>(flag)][1], s.q.PosEast) << flag;
+        EXPECT_EQ(s.q.FlagY[static_cast<std::size_t>(flag)][1], s.q.PosSouth) << flag;
+        if (flag == 4) break;
+        EXPECT_EQ(f->txtFlag->text(), QString::number(flag));
+        click(f->option(legs[flag - 1]));
+        for (int i = 0; i < 3; ++i) f->timMove_Timer();
+        click(f->optPause);
+        f->timMove_Timer();
+    }
+    EXPECT_EQ(s.q.CntTarg, 2);
+    EXPECT_EQ(s.q.CntFlag, 0);
+    EXPECT_EQ(s.q.TargX[1], kStartEast + 4);  // (1000 + 1009 + 1009 + 1000) / 4, floored
+    EXPECT_EQ(s.q.TargY[1], kStartSouth + 4);
+    EXPECT_EQ(f->selected(), Heading::None);
+    EXPECT_TRUE(f->chkConfirm->isVisible());
+    EXPECT_TRUE(f->cmdCancel->isVisible());
+    EXPECT_TRUE(f->lblConfirm->isVisible());
+    EXPECT_FALSE(f->lblMarking->isVisible());
+
+    // Cancel steps the counter back and closes the confirm panel.
+    QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+    EXPECT_EQ(s.q.CntTarg, 1);
+    EXPECT_EQ(f->txtTarget->text(), "1");
+    EXPECT_FALSE(f->chkConfirm->isVisible());
+    EXPECT_FALSE(f->cmdCancel->isVisible());
+    EXPECT_FALSE(f->lblConfirm->isVisible());
+}
+
+TEST_F(SearchScreen, ConfirmClosesTheConfirmPanel) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    for (QWidget* w : std::vector<QWidget*>{f->chkConfirm, f->cmdCancel, f->lblConfirm}) w->show();
+    click(f->chkConfirm);
+    EXPECT_FALSE(f->chkConfirm->isVisible());
+    EXPECT_FALSE(f->cmdCancel->isVisible());
+    EXPECT_FALSE(f->lblConfirm->isVisible());
+}
+
+// ---- the other screens ----
+
+TEST_F(SearchScreen, ExplanationAndReturn) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->cmdDescribe, Qt::LeftButton);
+    auto* d = s.nav.find<Describe1>("Describe1");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    EXPECT_EQ(d->windowTitle(), "Description");
+    EXPECT_EQ(d->size(), QSize(792, 573));
+    EXPECT_EQ(d->get<Label>("lblCap1")->text(), "Moving");
+    EXPECT_EQ(d->get<Label>("lblCap2")->text(), "Marking");
+    EXPECT_TRUE(d->get<Label>("lblDes11")->text().isEmpty());
+    EXPECT_TRUE(d->get<Label>("lblDescribe12")->text().isEmpty());
+    EXPECT_EQ(d->get<Label>("lblDescribe12")->geometry(), QRect(208, 272, 321, 185));
+    EXPECT_EQ(d->cmdReturn->caption(), "Return");
+
+    QTest::mouseClick(d->cmdReturn, Qt::LeftButton);
+    EXPECT_EQ(s.nav.find("Find1"), f);  // the same form, not loaded again
+    EXPECT_EQ(s.q.LocalCnt, 6);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(d->isVisible());  // stays open behind
+}
+
+TEST_F(SearchScreen, NextShowsTheTargetsScreenWhenThereIsOne) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->option(Heading::E));
+    QTest::mouseClick(f->cmdEnd, Qt::LeftButton);
+    // The search goes on behind whatever "Next" shows.
+    f->timMove_Timer();
+    EXPECT_EQ(s.q.PosEast, kStartEast + 3);
+    EXPECT_EQ(s.nav.find("Find1"), f);
+}
+
+// ---- a look at the screen ----
+
+TEST_F(SearchScreen, ScreenshotAfterAFewMovingTicks) {
+    field({{1, kStartEast + 18, kStartSouth + 10, 8}, {2, kStartEast - 60, kStartSouth + 40, 12}});
+    s.q.VRange = 1;
+    s.q.ShowCoord = 1;
+    s.q.LocalInfo = 1;
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->chkShowAll);
+    click(f->option(Heading::SE));
+    for (int i = 0; i < 6; ++i) f->timMove_Timer();
+    const QImage img = f->formImage();
+    EXPECT_EQ(img.size(), QSize(792, 573));
+    img.save("/tmp/find1.png");
+    // The view's left 16 pixels lie beyond the form's edge: view x = form x + 16.
+    EXPECT_EQ(img.pixel(270 - 16, 245) & 0xFFFFFFu, kBlackPx);  // the outer range ring, north
+}
