@@ -46,38 +46,56 @@ std::uint32_t hash3(std::uint32_t x, std::uint32_t y, std::uint32_t seed) {
 }
 
 // Value noise on a square lattice of the given cell size, values in [0, 1],
-// sampled at whole pixels with smoothstep weights taken from a table.
+// sampled at whole pixels with smoothstep weights. Cell index and weight of
+// every coordinate come from tables, so a row costs no divisions.
 class Lattice {
 public:
-    Lattice(int cell, std::uint32_t seed) : cell_(cell), n_(N / cell + 3) {
+    Lattice(int cell, std::uint32_t seed) : n_(N / cell + 3), cellOf_(N), weightOf_(N) {
         Rng r(seed);
-        ox_ = static_cast<int>(r.next() % static_cast<std::uint64_t>(cell));
-        oy_ = static_cast<int>(r.next() % static_cast<std::uint64_t>(cell));
+        const int offset = static_cast<int>(r.next() % static_cast<std::uint64_t>(cell));
         v_.resize(static_cast<size_t>(n_) * static_cast<size_t>(n_));
         for (int j = 0; j < n_; ++j)
             for (int i = 0; i < n_; ++i)
                 v_[idx(i, j)] = static_cast<float>(hash3(static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), seed) >> 8) *
                                 (1.0f / 16777216.0f);
-        w_.resize(static_cast<size_t>(cell));
-        for (int k = 0; k < cell; ++k) {
-            const float t = (static_cast<float>(k) + 0.5f) / static_cast<float>(cell);
-            w_[static_cast<size_t>(k)] = t * t * (3.0f - 2.0f * t);
+        for (int x = 0; x < N; ++x) {
+            const int p = x + offset;
+            const float t = (static_cast<float>(p % cell) + 0.5f) / static_cast<float>(cell);
+            cellOf_[static_cast<size_t>(x)] = p / cell;
+            weightOf_[static_cast<size_t>(x)] = t * t * (3.0f - 2.0f * t);
+        }
+    }
+    // Adds weight times row y of the noise to out[0 .. N).
+    void addRow(int y, float weight, float* out) const {
+        const int j = cellOf_[static_cast<size_t>(y)];
+        const float wy = weightOf_[static_cast<size_t>(y)];
+        const float* top = &v_[idx(0, j)];
+        const float* bottom = &v_[idx(0, j + 1)];
+        for (int x = 0; x < N; ++x) {
+            const size_t i = static_cast<size_t>(cellOf_[static_cast<size_t>(x)]);
+            const float wx = weightOf_[static_cast<size_t>(x)];
+            const float a = top[i] + (top[i + 1] - top[i]) * wx;
+            const float b = bottom[i] + (bottom[i + 1] - bottom[i]) * wx;
+            out[x] += weight * (a + (b - a) * wy);
         }
     }
     float at(int x, int y) const {
-        const int px = x + ox_, py = y + oy_;
-        const int i = px / cell_, j = py / cell_;
-        const float wx = w_[static_cast<size_t>(px % cell_)], wy = w_[static_cast<size_t>(py % cell_)];
-        const float a = v_[idx(i, j)], b = v_[idx(i + 1, j)];
-        const float c = v_[idx(i, j + 1)], d = v_[idx(i + 1, j + 1)];
-        const float top = a + (b - a) * wx, bottom = c + (d - c) * wx;
-        return top + (bottom - top) * wy;
+        const size_t i = static_cast<size_t>(cellOf_[static_cast<size_t>(x)]);
+        const int j = cellOf_[static_cast<size_t>(y)];
+        const float wx = weightOf_[static_cast<size_t>(x)], wy = weightOf_[static_cast<size_t>(y)];
+        const float* top = &v_[idx(0, j)];
+        const float* bottom = &v_[idx(0, j + 1)];
+        const float a = top[i] + (top[i + 1] - top[i]) * wx;
+        const float b = bottom[i] + (bottom[i + 1] - bottom[i]) * wx;
+        return a + (b - a) * wy;
     }
 
 private:
     size_t idx(int i, int j) const { return static_cast<size_t>(j) * static_cast<size_t>(n_) + static_cast<size_t>(i); }
-    int cell_, n_, ox_ = 0, oy_ = 0;
-    std::vector<float> v_, w_;
+    int n_;
+    std::vector<int> cellOf_;
+    std::vector<float> weightOf_;
+    std::vector<float> v_;
 };
 
 // A sum of lattices with weights adding up to 1.
@@ -89,6 +107,12 @@ public:
             weights_.push_back(weight);
         }
     }
+    // Row y of the noise into out (N values).
+    void row(int y, std::vector<float>& out) const {
+        out.assign(static_cast<size_t>(N), 0.0f);
+        for (size_t k = 0; k < layers_.size(); ++k) layers_[k].addRow(y, weights_[k], out.data());
+    }
+    // Only inside the picture.
     float at(int x, int y) const {
         float s = 0.0f;
         for (size_t k = 0; k < layers_.size(); ++k) s += weights_[k] * layers_[k].at(x, y);
@@ -242,7 +266,7 @@ constexpr Rgb kTrack{168, 156, 132};
 constexpr Rgb kScrub[3] = {{128, 138, 112}, {142, 148, 122}, {116, 127, 104}};
 constexpr Rgb kWall{150, 139, 118};
 constexpr Rgb kYard{200, 192, 170};
-constexpr Rgb kRoof{190, 186, 177};
+constexpr Rgb kRoof{216, 212, 203};
 constexpr Rgb kShadow{146, 136, 116};
 
 constexpr Pt kMeeting{1520, 1520};     // where the tracks and watercourses meet
@@ -253,15 +277,22 @@ void paintGround(Picture& pic) {
     const Fractal warm({{320, 0.6f}, {96, 0.4f}}, 201);
     const Fractal grain({{12, 0.55f}, {4, 0.45f}}, 301);
     const Fractal dark({{140, 0.4f}, {70, 0.27f}, {35, 0.18f}, {17, 0.1f}, {7, 0.05f}}, 401);
-    for (int y = 0; y < N; ++y)
+    std::vector<float> b, w, g, d;
+    for (int y = 0; y < N; ++y) {
+        broad.row(y, b);
+        warm.row(y, w);
+        grain.row(y, g);
+        dark.row(y, d);
         for (int x = 0; x < N; ++x) {
-            Rgb c = mix(kSandLight, kSandMid, smoothstep(0.25f, 0.75f, broad.at(x, y)));
-            c = mix(c, kSandWarm, 0.55f * smoothstep(0.45f, 0.8f, warm.at(x, y)));
-            const float patch = smoothstep(0.63f, 0.70f, dark.at(x, y));
+            const size_t i = static_cast<size_t>(x);
+            Rgb c = mix(kSandLight, kSandMid, smoothstep(0.25f, 0.75f, b[i]));
+            c = mix(c, kSandWarm, 0.55f * smoothstep(0.45f, 0.8f, w[i]));
+            const float patch = smoothstep(0.63f, 0.70f, d[i]);
             c = mix(c, kDarkGround, 0.6f * patch);
-            const float g = (grain.at(x, y) - 0.5f) * (9.0f + 8.0f * patch);
-            pic.set(x, y, {c.r + g, c.g + g, c.b + g});
+            const float shade = (g[i] - 0.5f) * (9.0f + 8.0f * patch);
+            pic.set(x, y, {c.r + shade, c.g + shade, c.b + shade});
         }
+    }
 }
 
 void paintTrodden(Picture& pic) {
@@ -410,7 +441,7 @@ std::vector<std::uint8_t> generateScene() {
     paintTrodden(pic);
 
     // Dry watercourses: two draining into the meeting point and the main
-    // channel leaving it to the south-east, with two small side branches.
+    // channel leaving it to the south-east, with three small side branches.
     EdgeField wadi;
     std::vector<std::vector<Pt>> wadiPaths;
     auto addWadi = [&](Pt a, Pt b, double rough, double w0, double w1) {

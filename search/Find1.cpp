@@ -8,6 +8,7 @@
 #include "search/Tick.h"
 #include "state/BasQor.h"
 #include "ui/Navigator.h"
+#include "ui/SceneClip.h"
 
 namespace dorvak {
 
@@ -224,6 +225,10 @@ void Find1::Form_Load() {
     }
 
     chkSlow->setValue(0);
+
+    // The scene picture is decoded here, once, rather than at program start,
+    // so the title window opens at once.
+    scene_ = &SceneClip::shared();
     timMove->start();
 }
 
@@ -327,8 +332,8 @@ void Find1::setNumber(ReadOut r, double value) { readOut(r)->setNumber(value); }
 Surface& Find1::view() { return picScene->canvas(); }
 
 void Find1::showSceneWindow(int clipX, int clipY) {
-    (void)clipX;
-    (void)clipY;
+    if (!scene_) scene_ = &SceneClip::shared();
+    scene_->drawWindow(picScene->canvas().image(), clipX, clipY, kViewSize, kViewSize);
 }
 
 }  // namespace dorvak

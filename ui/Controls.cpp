@@ -12,7 +12,8 @@ namespace dorvak::ui {
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 QFont screenFont(double points, bool bold) {
-    QFont f("DejaVu Sans");
+    // The condensed face keeps the captions within the sizes the screens were laid out for.
+    QFont f("DejaVu Sans Condensed");
     f.setPixelSize(pointsToPixels(points));
     f.setBold(bold);
     return f;

@@ -11,11 +11,7 @@
 #include "support/ScreenFixture.h"
 #include "search/Describe1.h"
 #include "search/Find1.h"
-#if __has_include("ui/SceneClip.h")
 #include "ui/SceneClip.h"
-#else
-struct SceneClip { static const QImage& scene() { static QImage i(2800, 2800, QImage::Format_RGB32); i.fill(Qt::white); return i; } };
-#endif
 
 using namespace dorvak;
 using namespace dorvak::ui;
@@ -304,7 +300,7 @@ TEST_F(SearchScreen, MovingTickShowsTheSceneUnderTheSearcher) {
     click(f->option(Heading::E));
     ASSERT_EQ(f->selected(), Heading::E);
 
-    const QImage& scene = SceneClip::scene();
+    const QImage& scene = SceneClip::shared().picture();
     for (int tick = 1; tick <= 5; ++tick) {
         const int east = s.q.PosEast, south = s.q.PosSouth;
         f->timMove_Timer();
@@ -343,7 +339,7 @@ TEST_F(SearchScreen, RangeRingsOnlyWithTheVariableRange) {
             if (vrange == 1)
                 EXPECT_EQ(px(f, x, y), kBlackPx) << x << "," << y;
             else
-                EXPECT_EQ(px(f, x, y), SceneClip::scene().pixel(east + x, south + y) & 0xFFFFFFu) << x << "," << y;
+                EXPECT_EQ(px(f, x, y), SceneClip::shared().picture().pixel(east + x, south + y) & 0xFFFFFFu) << x << "," << y;
         }
         closeBox(f);
     }
@@ -459,6 +455,18 @@ TEST_F(SearchScreen, MarkingATargetThroughTheRealBoxes) {
     EXPECT_FALSE(f->lblConfirm->isVisible());
 }
 
+TEST_F(SearchScreen, FullTargetListShowsItsLabelInsteadOfTheMarkBox) {
+    field();
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    s.q.CntTarg = 21;  // twenty targets complete
+    f->timMove_Timer();
+    EXPECT_TRUE(f->lblListFull->isVisible());
+    EXPECT_FALSE(f->chkMark->isVisible());
+    EXPECT_EQ(f->lblListFull->geometry(), QRect(632, 120, 153, 33));
+    EXPECT_FALSE(f->lblListFull->text().isEmpty());
+}
+
 TEST_F(SearchScreen, ConfirmClosesTheConfirmPanel) {
     field();
     Find1* f = open();
@@ -502,6 +510,9 @@ TEST_F(SearchScreen, NextShowsTheTargetsScreenWhenThereIsOne) {
     ASSERT_NE(f, nullptr);
     click(f->option(Heading::E));
     QTest::mouseClick(f->cmdEnd, Qt::LeftButton);
+    if (Form* targets = s.nav.find("Control4")) {
+        EXPECT_TRUE(targets->isVisible());
+    }
     // The search goes on behind whatever "Next" shows.
     f->timMove_Timer();
     EXPECT_EQ(s.q.PosEast, kStartEast + 3);
