@@ -1,6 +1,8 @@
 #include "ui/Form.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,8 +50,11 @@ void Form::loadAndShow() {
         show();
     }
     if (isMinimized()) showNormal();
-    raise();
-    activateWindow();
+    // Headless runs have no window stack to raise.
+    if (QGuiApplication::platformName() != "offscreen") {
+        raise();
+        activateWindow();
+    }
 }
 
 namespace {
@@ -83,6 +88,9 @@ void Form::build(const std::vector<ControlSpec>& table) {
             l->setFont(specFont(s));
             l->setAlignment(s.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
             if (s.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            // A label one line high keeps its caption on that line: a wrapped
+            // tail would fall below the label and be lost.
+            if (s.h < 2 * QFontMetrics(l->font()).lineSpacing()) l->setWordWrap(false);
             w = l;
             break;
         }
