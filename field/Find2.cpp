@@ -1,5 +1,7 @@
 #include "field/Find2.h"
 
+#include <QApplication>
+
 #include "field/Generator.h"
 #include "ui/Navigator.h"
 
@@ -9,7 +11,9 @@ using namespace ui;
 
 namespace {
 const QColor kControlBack = rgb(224, 224, 224);
-}
+// The credit keeps the system's own label colours, not the title's greys.
+QColor systemLabelBack() { return QApplication::palette().color(QPalette::Window); }
+}  // namespace
 
 Find2::Find2(Context& c) : Form(c, "Title", rgb(192, 192, 192)) {
     // clang-format off
@@ -30,7 +34,7 @@ Find2::Find2(Context& c) : Form(c, "Title", rgb(192, 192, 192)) {
         {.kind = Kind::Option,  .name = "optLow",      .caption = "Low",
          .x = 448, .y = 464, .w = 81,  .h = 33,  .back = kControlBack, .group = "cluster"},
         {.kind = Kind::Label,   .name = "lblKel",      .caption = "Dorvak 2026",
-         .x = 16,  .y = 520, .w = 185, .h = 17,  .centred = true},
+         .x = 16,  .y = 520, .w = 185, .h = 17,  .back = systemLabelBack(), .centred = true},
     });
     // clang-format on
     setTabOrder({"cmdContinue", "lblTitle", "lblKel", "optHigh", "optMed", "optLow", "lblClust", "chkClust"});

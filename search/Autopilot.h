@@ -10,6 +10,7 @@ namespace dorvak {
 
 constexpr double kLocalLeg = 165;    // long leg of "Local Space transect", in events
 constexpr double kGeneralLeg = 750;  // long leg of "General Space transect"
+constexpr double kCrossLeg = 33;     // cross leg of both patterns (TransStep, set at the screen's load)
 constexpr int kTransLegs = 23;       // long legs (and cross legs) of a pattern
 
 // Steers one timer event. Returns false on the event that completes the

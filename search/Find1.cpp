@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <initializer_list>
 
+#include "search/Autopilot.h"
 #include "search/Marking.h"
 #include "search/SearchLoad.h"
 #include "search/Tick.h"
@@ -85,12 +86,12 @@ Find1::Find1(Context& c) : Form(c, "Operate", QApplication::palette().color(QPal
          .x = 632, .y = 96,  .w = 153, .h = 25,  .back = kPanel, .points = 9.75, .bold = true},
         {.kind = Kind::Check,   .name = "chkMark",     .caption = "\"Click\" to mark target. Then \"click\" to plant Flags.",
          .x = 632, .y = 120, .w = 153, .h = 33,  .back = rgb(0, 255, 255)},
+        {.kind = Kind::Label,   .name = "lblListFull", .caption = "Target list full (20 targets)",
+         .x = 632, .y = 120, .w = 153, .h = 33,  .back = kPanel, .bold = true, .centred = true, .visible = false},
         {.kind = Kind::Label,   .name = "lblMarking",  .caption = "Marking target",
          .x = 632, .y = 120, .w = 153, .h = 33,  .back = kPanel, .points = 9.75, .bold = true, .centred = true},
         {.kind = Kind::Label,   .name = "lblConfirm",  .caption = "Red flags MUST BE in opposite corners. If not cancel and reset",
          .x = 632, .y = 120, .w = 153, .h = 57,  .back = rgb(0, 0, 0), .fore = rgb(255, 0, 0), .bold = true, .centred = true},
-        {.kind = Kind::Label,   .name = "lblListFull", .caption = "Target list full (20 targets)",
-         .x = 632, .y = 120, .w = 153, .h = 33,  .back = kPanel, .bold = true, .centred = true, .visible = false},
         {.kind = Kind::Check,   .name = "chkFlag",     .caption = "\"Click\" to plant flag.",
          .x = 632, .y = 152, .w = 153, .h = 25,  .back = rgb(192, 255, 255)},
         {.kind = Kind::Command, .name = "cmdCancel",   .caption = "\"Click\" to cancel",
@@ -193,9 +194,7 @@ void Find1::Form_Load() {
     BasQor& q = ctx.q;
     createBlockFound(q);
     fillSightingDistances(q, ctx.rnd);
-    // TransStep 33, CntTarg 1 and the searcher at the start: nothing between
-    // here and the read-outs below reads them.
-    searchStart(q);
+    q.TransStep = kCrossLeg;
 
     if (q.LocalInfo == 0) {
         lstEast->hide();
@@ -205,12 +204,15 @@ void Find1::Form_Load() {
     for (int16_t e : lists.east) lstEast->addNumber(e);
     for (int16_t n : lists.north) lstNorth->addNumber(n);
 
+    q.CntTarg = 1;
     for (QWidget* w : std::initializer_list<QWidget*>{chkMark, lblFlag, txtFlag, chkFlag, lblConfirm, cmdCancel,
                                                        chkConfirm, lblMarking})
         w->hide();
 
     txtEast->setNumber(q.StartEast);
     txtSouth->setNumber(q.StartSouth);
+    q.PosEast = q.StartEast;
+    q.PosSouth = q.StartSouth;
 
     optPause->select();
 

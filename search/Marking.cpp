@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstddef>
 
+#include "search/Sighting.h"
 #include "state/Convert.h"
 
 namespace dorvak {
 
 namespace {
 
-constexpr int kCentre = 270;        // the searcher's pixel on the search view, both axes
 constexpr int kBlockLo = 165;       // the block search square: 105 units either side of the searcher
 constexpr int kBlockHi = 375;
 constexpr double kBlockCost = 4400;  // clock units of one block search
@@ -44,11 +44,11 @@ bool plantFlag(BasQor& q, SearchControls& ctl) {
     const int16_t south = clamp16(q.PosSouth);
     q.FlagX[row(k)][row(t)] = east;
     q.FlagY[row(k)][row(t)] = south;
-    q.FlagScrX[row(k)][row(t)] = kCentre;
-    q.FlagScrY[row(k)][row(t)] = kCentre;
+    q.FlagScrX[row(k)][row(t)] = kViewCentre;
+    q.FlagScrY[row(k)][row(t)] = kViewCentre;
     q.CurFlagX[row(k)] = east;
     q.CurFlagY[row(k)] = south;
-    drawFlag(ctl.view(), k, kCentre, kCentre);
+    drawFlag(ctl.view(), k, kViewCentre, kViewCentre);
     return true;
 }
 
@@ -109,8 +109,7 @@ void blockSearchStep(BasQor& q, SearchControls& ctl) {
     for (int i = 1; i <= n; ++i) {
         const int r = q.BndRad[row(i)];
         if (r == 0) continue;  // a removed row is no band
-        const int x = clamp16(static_cast<long long>(q.BndX[row(i)]) - q.StartEast + kCentre);
-        const int y = clamp16(static_cast<long long>(q.BndY[row(i)]) - q.StartSouth + kCentre);
+        const auto [x, y] = bandPlace(q, i);
         if (x < kBlockLo || x > kBlockHi || y < kBlockLo || y > kBlockHi) continue;
         view.style(Black, 1);
         view.circle(x, y, r);

@@ -9,6 +9,9 @@
 
 namespace dorvak {
 
+// The searcher's pixel on the search view, both axes: the world scrolls under it.
+constexpr int kViewCentre = 270;
+
 enum class Box { Slow, Block, Mark, Flag, Confirm, Count, GenSpace, ShowAll };
 
 // Controls whose visibility the tick changes.

@@ -55,11 +55,4 @@ void thinByShareSeen(BasQor& q) {
     }
 }
 
-void searchStart(BasQor& q) {
-    q.TransStep = 33;
-    q.CntTarg = 1;
-    q.PosEast = q.StartEast;
-    q.PosSouth = q.StartSouth;
-}
-
 }  // namespace dorvak

@@ -1,7 +1,7 @@
 #pragma once
 // The rule parts of the search screen's Load: band marks, per-band sighting
-// distances, the lists of the major band clusters, the aerial thinning by the
-// share seen and the start of the search. The form calls them in Load order.
+// distances, the lists of the major band clusters and the aerial thinning by
+// the share seen. The form calls them in Load order.
 
 #include <cstdint>
 #include <vector>
@@ -30,8 +30,5 @@ ClusterLists clusterLists(BasQor& q);
 // and removes the others (radius and centre 0, size kept). CntPerVis carries
 // the run on from one load to the next.
 void thinByShareSeen(BasQor& q);
-
-// TransStep 33, CntTarg 1 and the searcher at the start position.
-void searchStart(BasQor& q);
 
 }  // namespace dorvak

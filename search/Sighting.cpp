@@ -10,7 +10,6 @@ namespace dorvak {
 
 namespace {
 
-constexpr int kCentre = 270;   // the searcher's pixel on the search view, both axes
 constexpr int kMarkLimit = 540;  // seen marks are drawn only for places 0..540 on both axes
 constexpr int kCellSize = 5;   // the aerial rule measures distance in cells of 5 units
 
@@ -39,8 +38,8 @@ int rowClassColour(const BasQor& q, int i) {
 void aerialRule(const BasQor& q, Surface& view, int x, int y, int r, int R) {
     if (r < q.RadVis) return;
     // Cells are counted from the searcher, rounded towards the north-west.
-    const long long a = floor16(static_cast<double>(x - kCentre) / kCellSize);
-    const long long b = floor16(static_cast<double>(y - kCentre) / kCellSize);
+    const long long a = floor16(static_cast<double>(x - kViewCentre) / kCellSize);
+    const long long b = floor16(static_cast<double>(y - kViewCentre) / kCellSize);
     const double d = kCellSize * std::sqrt(static_cast<double>(a * a + b * b));
     if (d <= R) {
         view.styleFilled(Yellow, Yellow);
@@ -58,6 +57,11 @@ int loopRows(const BasQor& q) {
 
 }  // namespace
 
+ViewPoint bandPlace(const BasQor& q, int i) {
+    return {clamp16(static_cast<long long>(q.BndX[row(i)]) - q.StartEast + kViewCentre),
+            clamp16(static_cast<long long>(q.BndY[row(i)]) - q.StartSouth + kViewCentre)};
+}
+
 int16_t seenMarkRadius(int r) {
     if (r <= 6) return 3;
     if (r <= 10) return 6;
@@ -66,8 +70,8 @@ int16_t seenMarkRadius(int r) {
 
 bool inSightingBox(int x, int y, int r, int R) {
     const long long reach = static_cast<long long>(R) + r;
-    const long long dx = static_cast<long long>(x) - kCentre;
-    const long long dy = static_cast<long long>(y) - kCentre;
+    const long long dx = static_cast<long long>(x) - kViewCentre;
+    const long long dy = static_cast<long long>(y) - kViewCentre;
     return -reach <= dx && dx <= reach && -reach <= dy && dy <= reach;
 }
 
@@ -79,8 +83,8 @@ void groundRuleReference(Surface& view, int x, int y, int r, int R) {
         for (long long w = 1; w <= twoR; ++w) {
             const long long disc = (w - R) * (w - R) + (c - R) * (c - R);
             if (std::sqrt(static_cast<double>(disc)) > R) continue;
-            const long long p = kCentre - R + c;
-            const long long qq = kCentre - R + w;
+            const long long p = kViewCentre - R + c;
+            const long long qq = kViewCentre - R + w;
             const long long band = (p - x) * (p - x) + (y - qq) * (y - qq);
             if (roundEven(std::sqrt(static_cast<double>(band))) <= r)
                 view.pset(static_cast<int>(p), static_cast<int>(qq), Yellow);
@@ -96,21 +100,21 @@ void groundRule(Surface& view, int x, int y, int r, int R) {
     // that is a squared distance of at most r^2 + r.
     const long long RR = static_cast<long long>(R) * R;
     const long long reach = static_cast<long long>(r) * r + r;
-    const long long scanLo = kCentre + 1 - static_cast<long long>(R);
-    const long long scanHi = kCentre + static_cast<long long>(R);
+    const long long scanLo = kViewCentre + 1 - static_cast<long long>(R);
+    const long long scanHi = kViewCentre + static_cast<long long>(R);
     // Pixels off the surface are ignored by it, so the spans stop at its edges.
     const long long qLo = std::max({scanLo, static_cast<long long>(y) - r, 0LL});
     const long long qHi = std::min({scanHi, static_cast<long long>(y) + r, static_cast<long long>(view.height()) - 1});
     const long long pMax = static_cast<long long>(view.width()) - 1;
     for (long long qq = qLo; qq <= qHi; ++qq) {
-        const long long dy = qq - kCentre;
+        const long long dy = qq - kViewCentre;
         const long long by = qq - y;
         const long long bandRest = reach - by * by;
         if (bandRest < 0) continue;
         const long long m = isqrt(RR - dy * dy);
         const long long k = isqrt(bandRest);
-        const long long lo = std::max({kCentre - m, scanLo, static_cast<long long>(x) - k, 0LL});
-        const long long hi = std::min({kCentre + m, scanHi, static_cast<long long>(x) + k, pMax});
+        const long long lo = std::max({kViewCentre - m, scanLo, static_cast<long long>(x) - k, 0LL});
+        const long long hi = std::min({kViewCentre + m, scanHi, static_cast<long long>(x) + k, pMax});
         for (long long p = lo; p <= hi; ++p) view.pset(static_cast<int>(p), static_cast<int>(qq), Yellow);
     }
 }
@@ -122,8 +126,7 @@ void bandLoopWith(BasQor& q, SearchControls& ctl, Step shift, GroundMethod metho
     const bool showAll = ctl.ticked(Box::ShowAll);
     const int n = loopRows(q);
     for (int i = 1; i <= n; ++i) {
-        const int x = clamp16(static_cast<long long>(q.BndX[row(i)]) - q.StartEast + kCentre);
-        const int y = clamp16(static_cast<long long>(q.BndY[row(i)]) - q.StartSouth + kCentre);
+        const auto [x, y] = bandPlace(q, i);
         const int r = q.BndRad[row(i)];
         if (q.VRange == 1) q.VisRange = q.BndVis[row(i)];
         const int R = q.VisRange;

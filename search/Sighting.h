@@ -19,6 +19,13 @@ void bandLoop(BasQor& q, SearchControls& ctl, Step shift);
 // The same loop with a chosen ground-rule method (the benchmark compares them).
 void bandLoopWith(BasQor& q, SearchControls& ctl, Step shift, GroundMethod method);
 
+// Where band row i stands on the search view: the bands are moved in place
+// against the searcher's steps, so this is its place relative to the searcher.
+struct ViewPoint {
+    int x, y;
+};
+ViewPoint bandPlace(const BasQor& q, int i);
+
 // Radius of the seen mark of a band of radius r: 3 up to 6, 6 up to 10, 9 beyond.
 int16_t seenMarkRadius(int r);
 

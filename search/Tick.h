@@ -12,7 +12,6 @@
 
 namespace dorvak {
 
-constexpr int kViewCentre = 270;  // the searcher's pixel on the search view, both axes
 constexpr int kClipMin = 4;       // scene window corner limits: the window stays inside the picture
 constexpr int kClipMax = 2256;
 constexpr int kPosMin = 10;       // the searcher's position limits, both axes

@@ -16,7 +16,17 @@ Canvas::Canvas(int width, int height, QColor background)
     cls();
 }
 
-void Canvas::cls() { image_.fill(background_); }
+void Canvas::cls() {
+    forgetBits();
+    image_.fill(background_);
+}
+
+void Canvas::fetchBits() {
+    bits_ = reinterpret_cast<QRgb*>(image_.bits());  // detaches a shared image
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = image_.width();
+    height_ = image_.height();
+}
 
 namespace {
 QPen pen(int colour, int width) {
@@ -33,6 +43,7 @@ void Canvas::line(int x1, int y1, int x2, int y2) {
         pset(x1, y1, foreColour);
         return;
     }
+    forgetBits();
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(pen(foreColour, drawWidth));
@@ -50,6 +61,7 @@ void Canvas::circle(int x, int y, int r) {
         pset(x, y, foreColour);
         return;
     }
+    forgetBits();
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(pen(foreColour, drawWidth <= 1 ? 1 : drawWidth));
@@ -61,12 +73,15 @@ void Canvas::circle(int x, int y, int r) {
 }
 
 void Canvas::pset(int x, int y, int colour) {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-    row[x] = 0xFF000000u | kPalette[static_cast<size_t>(colour) & 15u];
+    // The bits are kept only while no one else shares the image, so a copy
+    // taken of it never sees a later pixel.
+    if (bits_ == nullptr || !image_.isDetached()) fetchBits();
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    bits_[static_cast<qsizetype>(y) * stride_ + x] = 0xFF000000u | kPalette[static_cast<size_t>(colour) & 15u];
 }
 
 void Canvas::drawPicture(const QImage& picture) {
+    forgetBits();
     QPainter p(&image_);
     p.drawImage(QRect(0, 0, image_.width(), image_.height()), picture);
 }

@@ -27,14 +27,31 @@ public:
 
     QColor background() const { return background_; }
     void setBackground(QColor c) { background_ = c; }
-    const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    // Whoever takes the image may copy, paint or replace it: pixel writes fetch
+    // its bits afresh after that.
+    const QImage& image() const {
+        forgetBits();
+        return image_;
+    }
+    QImage& image() {
+        forgetBits();
+        return image_;
+    }
     // Palette index colour of a pixel as 0xRRGGBB.
     uint32_t rgbAt(int x, int y) const { return image_.pixel(x, y) & 0xFFFFFFu; }
 
 private:
+    // Pixel writes go straight to the image's bits, fetched once and kept while
+    // nothing else touches the image: fetching them for every pixel costs a
+    // detach each time, and the ground sighting writes thousands a tick.
+    void fetchBits();
+    void forgetBits() const { bits_ = nullptr; }
+
     QImage image_;
     QColor background_;
+    mutable QRgb* bits_ = nullptr;
+    qsizetype stride_ = 0;  // pixels from one row to the next
+    int width_ = 0, height_ = 0;
 };
 
 }  // namespace dorvak::ui

@@ -168,7 +168,14 @@ OptionButton::OptionButton(QWidget* parent) : CaptionedBox(parent, new QRadioBut
 
 bool OptionButton::selected() const { return box_->isChecked(); }
 
-void OptionButton::select() { box_->setChecked(true); }
+void OptionButton::select() {
+    // Selecting from code is a Click even when the option is already selected.
+    if (box_->isChecked()) {
+        if (onClick) onClick();
+        return;
+    }
+    box_->setChecked(true);
+}
 
 OptionGroup::OptionGroup(QObject* parent) : group_(new QButtonGroup(parent)) { group_->setExclusive(true); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "field/Find2.h"
+#include "search/Select1a.h"
 #include "support/ScreenFixture.h"
 
 using namespace dorvak;
@@ -32,6 +33,16 @@ TEST_F(TitleScreen, LoadSetsTheDefaultsAndHidesTheClusterOptions) {
     EXPECT_TRUE(f->cmdContinue->hasFocus());
     EXPECT_EQ(f->get<Label>("lblKel")->text(), "Dorvak 2026");
     EXPECT_EQ(f->cmdContinue->caption(), "\"Click\" to run the programme");
+}
+
+TEST_F(TitleScreen, ControlsWearTheTitleGreysExceptTheCredit) {
+    const QImage img = f->formImage();
+    EXPECT_EQ(img.pixelColor(5, 5), QColor(192, 192, 192));      // the form
+    EXPECT_EQ(img.pixelColor(218, 106), QColor(224, 224, 224));  // lblTitle
+    EXPECT_EQ(img.pixelColor(266, 370), QColor(224, 224, 224));  // lblClust
+    EXPECT_EQ(img.pixelColor(18, 522), QApplication::palette().color(QPalette::Window));  // lblKel
+    EXPECT_EQ(f->get<Label>("lblKel")->geometry(), QRect(16, 520, 185, 17));
+    EXPECT_EQ(f->cmdContinue->geometry(), QRect(288, 208, 209, 133));
 }
 
 TEST_F(TitleScreen, ClusterBoxShowsTheOptionsForGood) {
@@ -80,4 +91,21 @@ TEST_F(TitleScreen, EveryRunBuildsAFieldAndClearsTheFlagViews) {
     }
     // The title window stays open for the next run.
     EXPECT_EQ(s.nav.find("Find2"), f);
+}
+
+TEST_F(TitleScreen, ALaterRunBringsTheSettingsScreenForwardWithoutReloadingIt) {
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);
+    QTest::mouseClick(f->optHigh->box(), Qt::LeftButton);
+    QTest::mouseClick(f->cmdContinue, Qt::LeftButton);
+    auto* settings = s.nav.find<Select1a>("Select1a");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->txtCluster->text(), "High");
+
+    QTest::mouseClick(f->optLow->box(), Qt::LeftButton);
+    QTest::mouseClick(f->cmdContinue, Qt::LeftButton);
+    EXPECT_EQ(s.q.ClustLevel, 3);
+    EXPECT_EQ(s.nav.find("Select1a"), settings);
+    EXPECT_EQ(settings->txtCluster->text(), "High");
+    EXPECT_TRUE(f->isVisible());
 }

@@ -5,27 +5,19 @@
 
 #include <array>
 
-#include "support/ScreenFixture.h"
 #include "results/Control4.h"
 #include "results/Dist3.h"
+#include "results/TargetSetup.h"
+#include "support/ScreenFixture.h"
 #include "ui/NumText.h"
 
 using namespace dorvak;
 using namespace dorvak::ui;
+using test::Flags;
+using test::kDiamond;
+using test::kSquare;
 
 namespace {
-
-struct Band {
-    int16_t x, y, rad, size;
-};
-
-struct Flags {
-    std::array<int16_t, 4> x;
-    std::array<int16_t, 4> y;
-};
-
-const Flags kSquare{{1000, 1200, 1200, 1000}, {1000, 1000, 1200, 1200}};  // 398 ha, centre (1100, 1100)
-const Flags kDiamond{{1000, 1100, 1000, 900}, {900, 1000, 1100, 1000}};   // 200 ha, centre (1000, 1000)
 
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kCyan = 0x00FFFF;
@@ -39,29 +31,8 @@ protected:
     test::Screens s{rnd};
     Control4* f = nullptr;
 
-    void setBands(std::initializer_list<Band> bands) {
-        const int n = static_cast<int>(bands.size());
-        s.q.NumBnd = static_cast<int16_t>(n);
-        for (List16* l : {&s.q.SprayX, &s.q.SprayY, &s.q.SprayRad, &s.q.SpraySize}) createList(*l, n);
-        std::size_t i = 1;
-        for (const Band& b : bands) {
-            s.q.SprayX[i] = b.x;
-            s.q.SprayY[i] = b.y;
-            s.q.SprayRad[i] = b.rad;
-            s.q.SpraySize[i] = b.size;
-            ++i;
-        }
-    }
-
-    void setTarget(int t, const Flags& fl) {
-        const auto row = static_cast<std::size_t>(t);
-        for (std::size_t k = 0; k < 4; ++k) {
-            s.q.FlagX[k + 1][row] = fl.x[k];
-            s.q.FlagY[k + 1][row] = fl.y[k];
-        }
-        s.q.TargX[row] = static_cast<int16_t>((fl.x[0] + fl.x[1] + fl.x[2] + fl.x[3]) / 4);
-        s.q.TargY[row] = static_cast<int16_t>((fl.y[0] + fl.y[1] + fl.y[2] + fl.y[3]) / 4);
-    }
+    void setBands(std::initializer_list<test::SprayBand> bands) { test::setSprayBands(s.q, bands); }
+    void setTarget(int t, const test::Flags& fl) { test::setTarget(s.q, t, fl); }
 
     void open() {
         f = s.show<Control4>("Control4");
@@ -101,6 +72,61 @@ TEST_F(TargetsScreen, LoadStartsBeforeTheFirstTargetWithTheDesignTexts) {
     EXPECT_EQ(img.pixel(594, 150) & 0xFFFFFFu, 0xE0E0E0u);  // a label's face
     // The view lies on the form in the window system's own background.
     EXPECT_EQ(img.pixel(10, 10), QApplication::palette().color(QPalette::Window).rgb());
+}
+
+TEST_F(TargetsScreen, ControlsAsDesigned) {
+    open();
+    // Name, place and size, design text, font pixel size (13.5 pt = 18, 12 pt = 16,
+    // default 8.25 pt = 11), bold, and whether the text is centred.
+    const struct {
+        const char* name;
+        QRect rect;
+        const char* caption;
+        int pixels;
+        bool bold;
+        bool centred;
+    } rows[] = {
+        {"cmdTargets", {584, 24, 201, 49}, "\"Click\" to show target", 16, true, true},
+        {"lblNumTarg", {592, 80, 81, 33}, "Number of target", 11, false, false},
+        {"txtNumTarg", {696, 80, 81, 33}, "Target", 11, false, true},
+        {"lblArea", {592, 120, 81, 33}, "Area -sq km", 11, false, true},
+        {"txtArea", {696, 120, 81, 33}, "Area", 11, false, true},
+        {"lblSpray", {592, 168, 81, 33}, "Band sprayed - ha", 11, false, true},
+        {"txtSpray", {696, 168, 81, 33}, "Spray", 11, false, true},
+        {"lblTotSpray", {592, 216, 81, 33}, "Total Band sprayed - ha", 11, false, true},
+        {"txtTotSpray", {696, 216, 81, 33}, "totspray", 11, false, true},
+        {"lblPerc", {592, 264, 81, 33}, "Percentage infestation", 11, false, true},
+        {"txtPerc", {696, 264, 81, 33}, "%", 11, false, true},
+        {"lblScale", {672, 312, 100, 100}, "               1 sq km", 18, true, true},
+        {"cmdNext", {696, 520, 81, 33}, "Next", 11, false, true},
+    };
+    Control4 design(s.ctx);  // before its load writes txtNumTarg
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* w = design.control(r.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), r.rect);
+        EXPECT_EQ(w->font().pixelSize(), r.pixels);
+        EXPECT_EQ(w->font().bold(), r.bold);
+        const QString want = QString::fromUtf8(r.caption);
+        if (auto* l = dynamic_cast<Label*>(w)) {
+            EXPECT_EQ(l->text(), want);
+            EXPECT_EQ(bool(l->alignment() & Qt::AlignHCenter), r.centred);
+        } else if (auto* t = dynamic_cast<TextBox*>(w)) {
+            EXPECT_EQ(t->text(), want);
+            EXPECT_EQ(bool(t->alignment() & Qt::AlignHCenter), r.centred);
+        } else if (auto* b = dynamic_cast<CommandButton*>(w)) {
+            EXPECT_EQ(b->caption(), want);
+        } else {
+            ADD_FAILURE() << "unexpected kind";
+        }
+    }
+    // Faces: the buttons' greys (the style shades them), the labels' light grey,
+    // the scale square dark grey with white text.
+    EXPECT_EQ(design.cmdTargets->palette().color(QPalette::Button), QColor(192, 192, 192));
+    EXPECT_EQ(design.cmdNext->palette().color(QPalette::Button), QColor(224, 224, 224));
+    EXPECT_EQ(f->formImage().pixel(593, 111) & 0xFFFFFFu, 0xE0E0E0u);
+    EXPECT_EQ(design.get<Label>("lblScale")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST_F(TargetsScreen, EachPressShowsTheNextTargetWithItsBandsAndArea) {

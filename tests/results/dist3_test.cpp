@@ -67,6 +67,19 @@ TEST_F(DistributionScreen, ControlsAsDesignedWithTheFocusOnNext) {
     auto* scale = f->get<Label>("lblScale");
     EXPECT_EQ(scale->text(), "1 km");
     EXPECT_EQ(scale->geometry(), QRect(680, 408, 92, 17));
+    EXPECT_TRUE(scale->alignment() & Qt::AlignHCenter);
+    // 9.75 pt bold on "Next" and the scale; "Print" in the 8.25 pt default.
+    EXPECT_EQ(f->cmdNext->font().pixelSize(), 13);
+    EXPECT_EQ(scale->font().pixelSize(), 13);
+    EXPECT_TRUE(scale->font().bold());
+    EXPECT_EQ(f->cmdPrint->font().pixelSize(), 11);
+    EXPECT_FALSE(f->cmdPrint->font().bold());
+    // Tab goes from "Next" to "Print" and round again; the scale takes no focus.
+    EXPECT_EQ(scale->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(f->cmdNext, Qt::Key_Tab);
+    EXPECT_TRUE(f->cmdPrint->hasFocus());
+    QTest::keyClick(f->cmdPrint, Qt::Key_Tab);
+    EXPECT_TRUE(f->cmdNext->hasFocus());
 
     const QImage img = f->formImage();
     EXPECT_EQ(img.pixel(681, 409) & 0xFFFFFFu, kBlack);  // the scale's face

@@ -79,6 +79,69 @@ TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
     EXPECT_EQ(f->cmdNext->caption(), "End");
 }
 
+TEST_F(ResultsScreen, ControlsAsDesigned) {
+    open();
+    // Name, place and size, design text, font pixel size (13.5 pt = 18, 12 pt = 16,
+    // 9.75 pt = 13, default 8.25 pt = 11) and bold.
+    const struct {
+        const char* name;
+        QRect rect;
+        const char* caption;
+        int pixels;
+        bool bold;
+    } rows[] = {
+        {"lblArea", {72, 24, 497, 33}, "Total area of 25 km * 25 km", 18, true},
+        {"lblMeanInf", {72, 96, 161, 33}, "Mean % infestation ", 16, true},
+        {"txtNewBandPC", {256, 96, 81, 33}, "%inf", 13, true},
+        {"lblMeanbnd", {384, 80, 81, 33}, "Mean size band - ha", 11, false},
+        {"txtMeanBnd", {504, 80, 65, 33}, "Meanbnd", 11, false},
+        {"lblNumBnd", {384, 128, 81, 33}, "Number bands", 11, false},
+        {"txtNoBnd", {504, 128, 65, 33}, "bands", 11, false},
+        {"lblAreaBnd", {384, 176, 81, 33}, "Toal area band - ha", 11, false},
+        {"txtAreaBnd", {504, 176, 65, 33}, "BndArea", 11, false},
+        {"lblTagInf", {32, 248, 457, 41}, "Targets", 18, true},
+        {"lblAtreat", {32, 312, 89, 41}, "Area treated - sq km", 11, false},
+        {"txtAtreat", {152, 312, 65, 33}, "atreat", 11, false},
+        {"lblPercTreat", {320, 312, 81, 41}, "% total population treated", 11, false},
+        {"txtPercTreat", {424, 312, 65, 33}, "% treat", 11, false},
+        {"lblAreaBndTr", {32, 376, 89, 33}, "Area band treated - ha", 11, false},
+        {"txtAreaBndTreat", {152, 376, 65, 33}, "Abandtreat", 11, false},
+        {"lblPercAT", {320, 376, 81, 41}, "% total area treated", 11, false},
+        {"txtPercAT", {424, 376, 65, 33}, "%ATreat", 11, false},
+        {"Label1", {32, 432, 89, 41}, "Number bands treated", 11, false},
+        {"txtNumBndTreat", {152, 432, 65, 33}, "NumBndTreat", 11, false},
+        {"lblmeanperc", {32, 496, 81, 41}, "Mean % target infestation", 11, false},
+        {"txtMeanPerc", {152, 496, 65, 33}, "Mean%", 11, false},
+        {"cmdPrint", {640, 424, 105, 57}, "\"Click\" to PRINT", 16, true},
+        {"cmdNext", {656, 512, 81, 33}, "End", 11, false},
+    };
+    // The design texts as they stand before the load writes the figures.
+    Infestation5 design(s.ctx);
+    const QImage img = f->formImage();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        QWidget* w = design.control(r.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), r.rect);
+        EXPECT_EQ(w->font().pixelSize(), r.pixels);
+        EXPECT_EQ(w->font().bold(), r.bold);
+        const QString want = QString::fromUtf8(r.caption);
+        if (auto* l = dynamic_cast<Label*>(w)) {
+            EXPECT_EQ(l->text(), want);
+            EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);
+            // Every label's face is light grey.
+            EXPECT_EQ(img.pixel(r.rect.left() + 1, r.rect.bottom() - 1) & 0xFFFFFFu, 0xE0E0E0u);
+        } else if (auto* t = dynamic_cast<TextBox*>(w)) {
+            EXPECT_EQ(t->text(), want);
+            EXPECT_TRUE(t->alignment() & Qt::AlignHCenter);
+        } else if (auto* b = dynamic_cast<CommandButton*>(w)) {
+            EXPECT_EQ(b->caption(), want);
+        } else {
+            ADD_FAILURE() << "unexpected kind";
+        }
+    }
+}
+
 TEST_F(ResultsScreen, NoSprayKeepsTheTreatmentPercentagesAtTheirDesignTexts) {
     workedExampleField();
     s.q.ATreat = 1250;

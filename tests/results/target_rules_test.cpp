@@ -4,20 +4,14 @@
 #include <memory>
 
 #include "results/TargetRules.h"
+#include "results/TargetSetup.h"
 #include "ui/Canvas.h"
 
 using namespace dorvak;
+using test::Flags;
+using test::kSquare;
 
 namespace {
-
-struct Flags {
-    std::array<int16_t, 4> x;
-    std::array<int16_t, 4> y;
-};
-
-struct Band {
-    int16_t x, y, rad, size;
-};
 
 // Corner pixels of a target on the targets view, centred on the floor of the
 // flags' mean as the marking leaves it.
@@ -36,32 +30,8 @@ protected:
     BasQor& q = *owned;
     ui::Canvas canvas{792, 573, Qt::white};
 
-    void setBands(std::initializer_list<Band> bands) {
-        const int n = static_cast<int>(bands.size());
-        q.NumBnd = static_cast<int16_t>(n);
-        createList(q.SprayX, n);
-        createList(q.SprayY, n);
-        createList(q.SprayRad, n);
-        createList(q.SpraySize, n);
-        std::size_t i = 1;
-        for (const Band& b : bands) {
-            q.SprayX[i] = b.x;
-            q.SprayY[i] = b.y;
-            q.SprayRad[i] = b.rad;
-            q.SpraySize[i] = b.size;
-            ++i;
-        }
-    }
-
-    void setTarget(int t, const Flags& f) {
-        const auto row = static_cast<std::size_t>(t);
-        for (std::size_t k = 0; k < 4; ++k) {
-            q.FlagX[k + 1][row] = f.x[k];
-            q.FlagY[k + 1][row] = f.y[k];
-        }
-        q.TargX[row] = static_cast<int16_t>((f.x[0] + f.x[1] + f.x[2] + f.x[3]) / 4);
-        q.TargY[row] = static_cast<int16_t>((f.y[0] + f.y[1] + f.y[2] + f.y[3]) / 4);
-    }
+    void setBands(std::initializer_list<test::SprayBand> bands) { test::setSprayBands(q, bands); }
+    void setTarget(int t, const test::Flags& f) { test::setTarget(q, t, f); }
 
     uint32_t px(int x, int y) const { return canvas.rgbAt(x, y); }
 };
@@ -70,8 +40,6 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kCyan = 0x00FFFF;
 constexpr uint32_t kRed = 0xFF0000;
-
-const Flags kSquare{{1000, 1200, 1200, 1000}, {1000, 1000, 1200, 1200}};  // 398 ha, centre (1100, 1100)
 
 }  // namespace
 

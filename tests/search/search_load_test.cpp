@@ -181,17 +181,3 @@ TEST(SearchLoad, GroundSearchIsNotThinned) {
     expectKept(q, rowsWhere(30, [](int) { return true; }));
     EXPECT_EQ(q.CntPerVis, 4);
 }
-
-TEST(SearchLoad, SearchStartsAtTheStartPosition) {
-    BasQor q;
-    q.StartEast = 812;
-    q.StartSouth = 1500;
-    q.PosEast = 3;
-    q.PosSouth = 4;
-    q.CntTarg = 7;
-    searchStart(q);
-    EXPECT_EQ(q.PosEast, 812);
-    EXPECT_EQ(q.PosSouth, 1500);
-    EXPECT_EQ(q.CntTarg, 1);
-    EXPECT_EQ(q.TransStep, 33);
-}

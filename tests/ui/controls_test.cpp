@@ -113,11 +113,13 @@ TEST_F(Fixture, OptionGroupSelectsFromCodeAndClearsToNone) {
     y->select();  // the old option's deselection is no click
     EXPECT_EQ(f->log, "XY");
     EXPECT_FALSE(x->selected());
+    y->select();  // already selected: still a click
+    EXPECT_EQ(f->log, "XYY");
     x->group()->clear();
-    EXPECT_EQ(f->log, "XY");
+    EXPECT_EQ(f->log, "XYY");
     EXPECT_EQ(x->group()->selected(), nullptr);
     QTest::mouseClick(x->box(), Qt::LeftButton);
-    EXPECT_EQ(f->log, "XYX");
+    EXPECT_EQ(f->log, "XYYX");
     EXPECT_TRUE(x->selected());
 }
 

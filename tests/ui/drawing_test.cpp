@@ -53,6 +53,39 @@ TEST(Canvas, RadiusZeroMarksOnePixelAndOutsidePixelsAreIgnored) {
     EXPECT_EQ(countColour(c, 0), 0);
 }
 
+TEST(Canvas, PixelsNeverReachACopyOrAReplacedImage) {
+    Canvas c(10, 10, Qt::white);
+    c.pset(1, 1, Yellow);
+    const QImage before = c.image();
+    c.pset(2, 2, Yellow);
+    EXPECT_EQ(before.pixel(2, 2) & 0xFFFFFFu, 0xFFFFFFu) << "the copy keeps its pixels";
+    EXPECT_EQ(c.rgbAt(2, 2), kPalette[Yellow]);
+
+    // A copy taken through a reference held across pixel writes.
+    QImage& held = c.image();
+    c.pset(3, 3, Yellow);
+    const QImage later = held;
+    c.pset(4, 4, Yellow);
+    EXPECT_EQ(later.pixel(4, 4) & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(c.rgbAt(4, 4), kPalette[Yellow]);
+
+    // A copy of the canvas itself draws apart from the original.
+    Canvas twin = c;
+    twin.pset(5, 5, LightRed);
+    c.pset(6, 6, LightRed);
+    EXPECT_EQ(c.rgbAt(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(twin.rgbAt(6, 6), 0xFFFFFFu);
+
+    // An image put in its place, of another size: writes land in it and keep to its bounds.
+    c.image() = QImage(4, 4, QImage::Format_RGB32);
+    c.image().fill(Qt::white);
+    c.pset(3, 3, Yellow);
+    c.pset(4, 4, Yellow);
+    EXPECT_EQ(c.rgbAt(3, 3), kPalette[Yellow]);
+    EXPECT_EQ(countColour(c, kPalette[Yellow]), 1);
+    EXPECT_EQ(later.pixel(3, 3) & 0xFFFFFFu, kPalette[Yellow]);
+}
+
 TEST(Canvas, LinesIncludeBothEndsAndWideLinesAreCentred) {
     Canvas c(40, 40, Qt::white);
     c.style(Black);
