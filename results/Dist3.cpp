@@ -20,9 +20,7 @@ Dist3::Dist3(Context& c) : Form(c, "Distribution", rgb(255, 255, 255)) {
          .points = 9.75, .bold = true, .centred = true},
     });
     // clang-format on
-    // Tab order "Next", the scale label, "Print": a label takes no focus, and Qt
-    // chains only controls that do. "Next" takes the focus in Form_Load.
-    setTabOrder({"cmdNext", "cmdPrint"});
+    setTabOrder({"cmdNext", "lblScale", "cmdPrint"});
 
     cmdPrint = get<CommandButton>("cmdPrint");
     cmdNext = get<CommandButton>("cmdNext");

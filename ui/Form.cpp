@@ -36,7 +36,16 @@ OptionGroup* Form::group(const QString& name) const {
 }
 
 void Form::setTabOrder(const std::vector<const char*>& names) {
-    for (size_t i = 1; i < names.size(); ++i) QWidget::setTabOrder(control(names[i - 1]), control(names[i]));
+    // Labels take no focus and a box's focus is its inner button: chain the
+    // controls that take focus, in the order given.
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        QWidget* w = control(name);
+        if (auto* boxed = dynamic_cast<CaptionedBox*>(w)) w = boxed->box();
+        if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 void Form::loadAndShow() {

@@ -109,3 +109,16 @@ TEST_F(TitleScreen, ALaterRunBringsTheSettingsScreenForwardWithoutReloadingIt) {
     EXPECT_EQ(settings->txtCluster->text(), "High");
     EXPECT_TRUE(f->isVisible());
 }
+
+TEST_F(TitleScreen, TabOrderRunsFromTheButtonThroughTheOptionsToTheBox) {
+    QTest::mouseClick(f->chkClust->box(), Qt::LeftButton);
+    std::vector<QWidget*> chain;
+    QWidget* w = f->cmdContinue;
+    for (int i = 0; i < 5; ++i) {
+        chain.push_back(w);
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(chain, (std::vector<QWidget*>{f->cmdContinue, f->optHigh->box(), f->optMed->box(), f->optLow->box(),
+                                            f->chkClust->box()}));
+}
