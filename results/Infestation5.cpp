@@ -105,6 +105,9 @@ void Infestation5::Form_Load() {
     writeFigure(txtMeanPerc, f.meanPerc);
     writeFigure(txtPercAT, f.percAT);
     writeFigure(txtPercTreat, f.percTreat);
+    // The focus starts on the print button, not in a figure's box, whose
+    // text cursor would show on the printed page.
+    cmdPrint->setFocus();
 }
 
 void Infestation5::cmdPrint_Click() { ctx.printer.print(formImage(), this); }

@@ -77,6 +77,7 @@ TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
     EXPECT_EQ(f->get<Label>("lblMeanInf")->text(), "Mean % infestation ");
     EXPECT_EQ(f->cmdPrint->caption(), "\"Click\" to PRINT");
     EXPECT_EQ(f->cmdNext->caption(), "End");
+    EXPECT_TRUE(f->cmdPrint->hasFocus());  // no text cursor in a figure on the printout
 }
 
 TEST_F(ResultsScreen, ControlsAsDesigned) {
