@@ -7,7 +7,8 @@
 
 #include "results/Control4.h"
 #include "results/Dist3.h"
-#include "results/TargetSetup.h"
+#include "support/ControlChecks.h"
+#include "support/FieldSetup.h"
 #include "support/ScreenFixture.h"
 #include "ui/NumText.h"
 
@@ -76,51 +77,24 @@ TEST_F(TargetsScreen, LoadStartsBeforeTheFirstTargetWithTheDesignTexts) {
 
 TEST_F(TargetsScreen, ControlsAsDesigned) {
     open();
-    // Name, place and size, design text, font pixel size (13.5 pt = 18, 12 pt = 16,
-    // default 8.25 pt = 11), bold, and whether the text is centred.
-    const struct {
-        const char* name;
-        QRect rect;
-        const char* caption;
-        int pixels;
-        bool bold;
-        bool centred;
-    } rows[] = {
-        {"cmdTargets", {584, 24, 201, 49}, "\"Click\" to show target", 16, true, true},
-        {"lblNumTarg", {592, 80, 81, 33}, "Number of target", 11, false, false},
-        {"txtNumTarg", {696, 80, 81, 33}, "Target", 11, false, true},
-        {"lblArea", {592, 120, 81, 33}, "Area -sq km", 11, false, true},
-        {"txtArea", {696, 120, 81, 33}, "Area", 11, false, true},
-        {"lblSpray", {592, 168, 81, 33}, "Band sprayed - ha", 11, false, true},
-        {"txtSpray", {696, 168, 81, 33}, "Spray", 11, false, true},
-        {"lblTotSpray", {592, 216, 81, 33}, "Total Band sprayed - ha", 11, false, true},
-        {"txtTotSpray", {696, 216, 81, 33}, "totspray", 11, false, true},
-        {"lblPerc", {592, 264, 81, 33}, "Percentage infestation", 11, false, true},
-        {"txtPerc", {696, 264, 81, 33}, "%", 11, false, true},
-        {"lblScale", {672, 312, 100, 100}, "               1 sq km", 18, true, true},
-        {"cmdNext", {696, 520, 81, 33}, "Next", 11, false, true},
-    };
+    // Name, place and size, design text, whether it is centred, font pixel size
+    // (13.5 pt = 18, 12 pt = 16, default 8.25 pt = 11) and bold.
     Control4 design(s.ctx);  // before its load writes txtNumTarg
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        QWidget* w = design.control(r.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), r.rect);
-        EXPECT_EQ(w->font().pixelSize(), r.pixels);
-        EXPECT_EQ(w->font().bold(), r.bold);
-        const QString want = QString::fromUtf8(r.caption);
-        if (auto* l = dynamic_cast<Label*>(w)) {
-            EXPECT_EQ(l->text(), want);
-            EXPECT_EQ(bool(l->alignment() & Qt::AlignHCenter), r.centred);
-        } else if (auto* t = dynamic_cast<TextBox*>(w)) {
-            EXPECT_EQ(t->text(), want);
-            EXPECT_EQ(bool(t->alignment() & Qt::AlignHCenter), r.centred);
-        } else if (auto* b = dynamic_cast<CommandButton*>(w)) {
-            EXPECT_EQ(b->caption(), want);
-        } else {
-            ADD_FAILURE() << "unexpected kind";
-        }
-    }
+    test::expectControls(design, {
+        {"cmdTargets", {584, 24, 201, 49}, "\"Click\" to show target", {}, 16, true},
+        {"lblNumTarg", {592, 80, 81, 33}, "Number of target", false, 11, false},
+        {"txtNumTarg", {696, 80, 81, 33}, "Target", true, 11, false},
+        {"lblArea", {592, 120, 81, 33}, "Area -sq km", true, 11, false},
+        {"txtArea", {696, 120, 81, 33}, "Area", true, 11, false},
+        {"lblSpray", {592, 168, 81, 33}, "Band sprayed - ha", true, 11, false},
+        {"txtSpray", {696, 168, 81, 33}, "Spray", true, 11, false},
+        {"lblTotSpray", {592, 216, 81, 33}, "Total Band sprayed - ha", true, 11, false},
+        {"txtTotSpray", {696, 216, 81, 33}, "totspray", true, 11, false},
+        {"lblPerc", {592, 264, 81, 33}, "Percentage infestation", true, 11, false},
+        {"txtPerc", {696, 264, 81, 33}, "%", true, 11, false},
+        {"lblScale", {672, 312, 100, 100}, "               1 sq km", true, 18, true},
+        {"cmdNext", {696, 520, 81, 33}, "Next", {}, 11, false},
+    });
     // Faces: the buttons' greys (the style shades them), the labels' light grey,
     // the scale square dark grey with white text.
     EXPECT_EQ(design.cmdTargets->palette().color(QPalette::Button), QColor(192, 192, 192));

@@ -3,10 +3,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "results/Dist3.h"
 #include "results/Infestation5.h"
+#include "support/ControlChecks.h"
+#include "support/FieldSetup.h"
 #include "support/ScreenFixture.h"
 
 using namespace dorvak;
@@ -17,34 +17,14 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
-struct MapBand {
-    int16_t x, y, rad;
-};
-
 class DistributionScreen : public ::testing::Test {
 protected:
     ScriptedRandom rnd{{}};
     test::Screens s{rnd};
     Dist3* f = nullptr;
 
-    void setMap(std::initializer_list<MapBand> bands) {
-        const int n = static_cast<int>(bands.size());
-        s.q.NumBnd = static_cast<int16_t>(n);
-        for (List16* l : {&s.q.MapX, &s.q.MapY, &s.q.MapRad}) createList(*l, n);
-        std::size_t i = 1;
-        for (const MapBand& b : bands) {
-            s.q.MapX[i] = b.x;
-            s.q.MapY[i] = b.y;
-            s.q.MapRad[i] = b.rad;
-            ++i;
-        }
-    }
-    void setFlags(int t, std::array<int16_t, 4> x, std::array<int16_t, 4> y) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            s.q.FlagX[k + 1][static_cast<std::size_t>(t)] = x[k];
-            s.q.FlagY[k + 1][static_cast<std::size_t>(t)] = y[k];
-        }
-    }
+    void setMap(std::initializer_list<test::MapBand> bands) { test::setMapBands(s.q, bands); }
+    void setFlags(int t, const test::Flags& fl) { test::setFlags(s.q, t, fl); }
     void open() {
         f = s.show<Dist3>("Dist3");
         ASSERT_NE(f, nullptr);
@@ -58,22 +38,15 @@ TEST_F(DistributionScreen, ControlsAsDesignedWithTheFocusOnNext) {
     open();
     EXPECT_EQ(f->windowTitle(), "Distribution");
     EXPECT_EQ(f->size(), QSize(792, 573));
-    EXPECT_EQ(f->cmdPrint->caption(), "Print");
-    EXPECT_EQ(f->cmdPrint->geometry(), QRect(688, 320, 81, 33));
-    EXPECT_EQ(f->cmdNext->caption(), "Next");
-    EXPECT_EQ(f->cmdNext->geometry(), QRect(688, 480, 81, 33));
-    EXPECT_TRUE(f->cmdNext->font().bold());
+    // Name, place and size, text, whether it is centred, font pixel size and bold:
+    // 9.75 pt bold on "Next" and the scale; "Print" in the 8.25 pt default.
+    test::expectControls(*f, {
+        {"cmdPrint", {688, 320, 81, 33}, "Print", {}, 11, false},
+        {"cmdNext", {688, 480, 81, 33}, "Next", {}, 13, true},
+        {"lblScale", {680, 408, 92, 17}, "1 km", true, 13, true},
+    });
     EXPECT_TRUE(f->cmdNext->hasFocus());  // first in the tab order
     auto* scale = f->get<Label>("lblScale");
-    EXPECT_EQ(scale->text(), "1 km");
-    EXPECT_EQ(scale->geometry(), QRect(680, 408, 92, 17));
-    EXPECT_TRUE(scale->alignment() & Qt::AlignHCenter);
-    // 9.75 pt bold on "Next" and the scale; "Print" in the 8.25 pt default.
-    EXPECT_EQ(f->cmdNext->font().pixelSize(), 13);
-    EXPECT_EQ(scale->font().pixelSize(), 13);
-    EXPECT_TRUE(scale->font().bold());
-    EXPECT_EQ(f->cmdPrint->font().pixelSize(), 11);
-    EXPECT_FALSE(f->cmdPrint->font().bold());
     // Tab goes from "Next" to "Print" and round again; the scale takes no focus.
     EXPECT_EQ(scale->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(f->cmdNext, Qt::Key_Tab);
@@ -88,7 +61,7 @@ TEST_F(DistributionScreen, ControlsAsDesignedWithTheFocusOnNext) {
 
 TEST_F(DistributionScreen, BandsAndTargetOutlinesAtOneToFive) {
     setMap({{100, 300, 2}, {0, 0, 0}, {450, 60, 1}});
-    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    setFlags(1, {{1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203}});
     s.q.TargNo = 1;
     open();
     for (auto [x, y] : {std::pair{200, 200}, {240, 200}, {240, 240}, {200, 240}, {220, 200}, {240, 220}}) {
@@ -106,7 +79,7 @@ TEST_F(DistributionScreen, BandsAndTargetOutlinesAtOneToFive) {
 
 TEST_F(DistributionScreen, NoTargetReviewedShowsTheBandsAlone) {
     setMap({{100, 300, 2}});
-    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    setFlags(1, {{1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203}});
     s.q.TargNo = 0;
     open();
     EXPECT_EQ(px(100, 300), kBlack);
@@ -116,13 +89,13 @@ TEST_F(DistributionScreen, NoTargetReviewedShowsTheBandsAlone) {
 
 TEST_F(DistributionScreen, FirstPaintingIsKept) {
     setMap({{100, 300, 2}});
-    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    setFlags(1, {{1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203}});
     s.q.TargNo = 1;
     open();
     const QImage first = f->canvas().image().copy();
 
     // A target reviewed afterwards and a new map copy do not appear.
-    setFlags(2, {2000, 2200, 2200, 2000}, {500, 500, 700, 700});
+    setFlags(2, {{2000, 2200, 2200, 2000}, {500, 500, 700, 700}});
     s.q.TargNo = 2;
     setMap({{300, 100, 3}});
     f->repaint();
@@ -136,7 +109,7 @@ TEST_F(DistributionScreen, FirstPaintingIsKept) {
 
 TEST_F(DistributionScreen, PrintKeepsTheImageWithItsControls) {
     setMap({{100, 300, 2}});
-    setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
+    setFlags(1, {{1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203}});
     s.q.TargNo = 1;
     open();
     QTest::mouseClick(f->cmdPrint, Qt::LeftButton);

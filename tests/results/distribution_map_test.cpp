@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "results/DistributionMap.h"
 #include "state/MapDrawing.h"
+#include "support/FieldSetup.h"
+#include "support/ViewFixture.h"
 #include "ui/Canvas.h"
 
 using namespace dorvak;
@@ -13,38 +13,13 @@ namespace {
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
-class Distribution : public ::testing::Test {
+class Distribution : public test::ViewFixture {
 protected:
-    std::unique_ptr<BasQor> owned = std::make_unique<BasQor>();
-    BasQor& q = *owned;
-    ui::Canvas canvas{792, 573, Qt::white};
-
     void SetUp() override {
-        struct Row {
-            int16_t x, y, r;
-        };
-        const Row rows[] = {{50, 60, 1}, {0, 0, 0}, {300, 310, 3}, {120, 400, 2}};
-        q.NumBnd = 4;
-        createList(q.MapX, 4);
-        createList(q.MapY, 4);
-        createList(q.MapRad, 4);
-        for (std::size_t i = 0; i < 4; ++i) {
-            q.MapX[i + 1] = rows[i].x;
-            q.MapY[i + 1] = rows[i].y;
-            q.MapRad[i + 1] = rows[i].r;
-        }
-        setFlags(1, {1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203});
-        setFlags(2, {2400, 2520, 2520, 2400}, {2400, 2400, 2520, 2520});
+        test::setMapBands(q, {{50, 60, 1}, {0, 0, 0}, {300, 310, 3}, {120, 400, 2}});
+        test::setFlags(q, 1, {{1003, 1200, 1200, 1003}, {1000, 1000, 1203, 1203}});
+        test::setFlags(q, 2, {{2400, 2520, 2520, 2400}, {2400, 2400, 2520, 2520}});
     }
-
-    void setFlags(std::size_t t, std::array<int16_t, 4> x, std::array<int16_t, 4> y) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            q.FlagX[k + 1][t] = x[k];
-            q.FlagY[k + 1][t] = y[k];
-        }
-    }
-
-    uint32_t px(int x, int y) const { return canvas.rgbAt(x, y); }
 };
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "results/Control4.h"
 #include "results/Dist3.h"
 #include "results/Infestation5.h"
+#include "support/ControlChecks.h"
 #include "support/ScreenFixture.h"
 #include "ui/NumText.h"
 
@@ -40,6 +43,26 @@ protected:
         add(5, 0);
         add(7, 9);
     }
+    // The worked example's field with what the targets screen sprayed of it.
+    void workedExampleRun() {
+        workedExampleField();
+        s.q.ATreat = 1234;
+        s.q.ABndTreat = 70;
+        s.q.NumBndTreat = 9;
+    }
+    // The figures the worked example's run gives.
+    void expectWorkedExampleFigures() {
+        EXPECT_EQ(f->txtNoBnd->text(), "1000");
+        EXPECT_EQ(f->txtAreaBnd->text(), "1609");
+        EXPECT_EQ(f->txtMeanBnd->text(), num(1.6));
+        EXPECT_EQ(f->txtNewBandPC->text(), num(2.57));
+        EXPECT_EQ(f->txtAtreat->text(), "12");
+        EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
+        EXPECT_EQ(f->txtNumBndTreat->text(), "9");
+        EXPECT_EQ(f->txtMeanPerc->text(), num(1.5));
+        EXPECT_EQ(f->txtPercAT->text(), num(1.9));
+        EXPECT_EQ(f->txtPercTreat->text(), "1");
+    }
     void open() {
         f = s.show<Infestation5>("Infestation5");
         ASSERT_NE(f, nullptr);
@@ -49,22 +72,10 @@ protected:
 }  // namespace
 
 TEST_F(ResultsScreen, WorkedExample) {
-    workedExampleField();
-    s.q.ATreat = 1234;
-    s.q.ABndTreat = 70;
-    s.q.NumBndTreat = 9;
+    workedExampleRun();
     open();
     EXPECT_EQ(f->windowTitle(), "Infestation");
-    EXPECT_EQ(f->txtNoBnd->text(), "1000");
-    EXPECT_EQ(f->txtAreaBnd->text(), "1609");
-    EXPECT_EQ(f->txtMeanBnd->text(), num(1.6));
-    EXPECT_EQ(f->txtNewBandPC->text(), num(2.57));
-    EXPECT_EQ(f->txtAtreat->text(), "12");
-    EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
-    EXPECT_EQ(f->txtNumBndTreat->text(), "9");
-    EXPECT_EQ(f->txtMeanPerc->text(), num(1.5));
-    EXPECT_EQ(f->txtPercAT->text(), num(1.9));
-    EXPECT_EQ(f->txtPercTreat->text(), "1");
+    expectWorkedExampleFigures();
 }
 
 TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
@@ -82,63 +93,42 @@ TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
 
 TEST_F(ResultsScreen, ControlsAsDesigned) {
     open();
-    // Name, place and size, design text, font pixel size (13.5 pt = 18, 12 pt = 16,
-    // 9.75 pt = 13, default 8.25 pt = 11) and bold.
-    const struct {
-        const char* name;
-        QRect rect;
-        const char* caption;
-        int pixels;
-        bool bold;
-    } rows[] = {
-        {"lblArea", {72, 24, 497, 33}, "Total area of 25 km * 25 km", 18, true},
-        {"lblMeanInf", {72, 96, 161, 33}, "Mean % infestation ", 16, true},
-        {"txtNewBandPC", {256, 96, 81, 33}, "%inf", 13, true},
-        {"lblMeanbnd", {384, 80, 81, 33}, "Mean size band - ha", 11, false},
-        {"txtMeanBnd", {504, 80, 65, 33}, "Meanbnd", 11, false},
-        {"lblNumBnd", {384, 128, 81, 33}, "Number bands", 11, false},
-        {"txtNoBnd", {504, 128, 65, 33}, "bands", 11, false},
-        {"lblAreaBnd", {384, 176, 81, 33}, "Toal area band - ha", 11, false},
-        {"txtAreaBnd", {504, 176, 65, 33}, "BndArea", 11, false},
-        {"lblTagInf", {32, 248, 457, 41}, "Targets", 18, true},
-        {"lblAtreat", {32, 312, 89, 41}, "Area treated - sq km", 11, false},
-        {"txtAtreat", {152, 312, 65, 33}, "atreat", 11, false},
-        {"lblPercTreat", {320, 312, 81, 41}, "% total population treated", 11, false},
-        {"txtPercTreat", {424, 312, 65, 33}, "% treat", 11, false},
-        {"lblAreaBndTr", {32, 376, 89, 33}, "Area band treated - ha", 11, false},
-        {"txtAreaBndTreat", {152, 376, 65, 33}, "Abandtreat", 11, false},
-        {"lblPercAT", {320, 376, 81, 41}, "% total area treated", 11, false},
-        {"txtPercAT", {424, 376, 65, 33}, "%ATreat", 11, false},
-        {"Label1", {32, 432, 89, 41}, "Number bands treated", 11, false},
-        {"txtNumBndTreat", {152, 432, 65, 33}, "NumBndTreat", 11, false},
-        {"lblmeanperc", {32, 496, 81, 41}, "Mean % target infestation", 11, false},
-        {"txtMeanPerc", {152, 496, 65, 33}, "Mean%", 11, false},
-        {"cmdPrint", {640, 424, 105, 57}, "\"Click\" to PRINT", 16, true},
-        {"cmdNext", {656, 512, 81, 33}, "End", 11, false},
+    // Name, place and size, design text, whether it is centred, font pixel size
+    // (13.5 pt = 18, 12 pt = 16, 9.75 pt = 13, default 8.25 pt = 11) and bold.
+    const std::vector<test::ControlRow> rows = {
+        {"lblArea", {72, 24, 497, 33}, "Total area of 25 km * 25 km", true, 18, true},
+        {"lblMeanInf", {72, 96, 161, 33}, "Mean % infestation ", true, 16, true},
+        {"txtNewBandPC", {256, 96, 81, 33}, "%inf", true, 13, true},
+        {"lblMeanbnd", {384, 80, 81, 33}, "Mean size band - ha", true, 11, false},
+        {"txtMeanBnd", {504, 80, 65, 33}, "Meanbnd", true, 11, false},
+        {"lblNumBnd", {384, 128, 81, 33}, "Number bands", true, 11, false},
+        {"txtNoBnd", {504, 128, 65, 33}, "bands", true, 11, false},
+        {"lblAreaBnd", {384, 176, 81, 33}, "Toal area band - ha", true, 11, false},
+        {"txtAreaBnd", {504, 176, 65, 33}, "BndArea", true, 11, false},
+        {"lblTagInf", {32, 248, 457, 41}, "Targets", true, 18, true},
+        {"lblAtreat", {32, 312, 89, 41}, "Area treated - sq km", true, 11, false},
+        {"txtAtreat", {152, 312, 65, 33}, "atreat", true, 11, false},
+        {"lblPercTreat", {320, 312, 81, 41}, "% total population treated", true, 11, false},
+        {"txtPercTreat", {424, 312, 65, 33}, "% treat", true, 11, false},
+        {"lblAreaBndTr", {32, 376, 89, 33}, "Area band treated - ha", true, 11, false},
+        {"txtAreaBndTreat", {152, 376, 65, 33}, "Abandtreat", true, 11, false},
+        {"lblPercAT", {320, 376, 81, 41}, "% total area treated", true, 11, false},
+        {"txtPercAT", {424, 376, 65, 33}, "%ATreat", true, 11, false},
+        {"Label1", {32, 432, 89, 41}, "Number bands treated", true, 11, false},
+        {"txtNumBndTreat", {152, 432, 65, 33}, "NumBndTreat", true, 11, false},
+        {"lblmeanperc", {32, 496, 81, 41}, "Mean % target infestation", true, 11, false},
+        {"txtMeanPerc", {152, 496, 65, 33}, "Mean%", true, 11, false},
+        {"cmdPrint", {640, 424, 105, 57}, "\"Click\" to PRINT", {}, 16, true},
+        {"cmdNext", {656, 512, 81, 33}, "End", {}, 11, false},
     };
     // The design texts as they stand before the load writes the figures.
     Infestation5 design(s.ctx);
+    test::expectControls(design, rows);
+    // Every label's face is light grey.
     const QImage img = f->formImage();
     for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        QWidget* w = design.control(r.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), r.rect);
-        EXPECT_EQ(w->font().pixelSize(), r.pixels);
-        EXPECT_EQ(w->font().bold(), r.bold);
-        const QString want = QString::fromUtf8(r.caption);
-        if (auto* l = dynamic_cast<Label*>(w)) {
-            EXPECT_EQ(l->text(), want);
-            EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);
-            // Every label's face is light grey.
-            EXPECT_EQ(img.pixel(r.rect.left() + 1, r.rect.bottom() - 1) & 0xFFFFFFu, 0xE0E0E0u);
-        } else if (auto* t = dynamic_cast<TextBox*>(w)) {
-            EXPECT_EQ(t->text(), want);
-            EXPECT_TRUE(t->alignment() & Qt::AlignHCenter);
-        } else if (auto* b = dynamic_cast<CommandButton*>(w)) {
-            EXPECT_EQ(b->caption(), want);
-        } else {
-            ADD_FAILURE() << "unexpected kind";
+        if (dynamic_cast<Label*>(design.control(r.name))) {
+            EXPECT_EQ(img.pixel(r.rect.left() + 1, r.rect.bottom() - 1) & 0xFFFFFFu, 0xE0E0E0u) << r.name;
         }
     }
 }
@@ -175,10 +165,7 @@ TEST_F(ResultsScreen, FiguresWithNoDivisorKeepTheirDesignTexts) {
 }
 
 TEST_F(ResultsScreen, FiguresAreWorkedOutOnceAndAgainOnlyWhenLoadedAfresh) {
-    workedExampleField();
-    s.q.ATreat = 1234;
-    s.q.ABndTreat = 70;
-    s.q.NumBndTreat = 9;
+    workedExampleRun();
     open();
     // The run totals keep their own units.
     EXPECT_EQ(s.q.ATreat, 1234);
@@ -198,16 +185,7 @@ TEST_F(ResultsScreen, FiguresAreWorkedOutOnceAndAgainOnlyWhenLoadedAfresh) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(s.nav.find("Infestation5"), nullptr);
     open();
-    EXPECT_EQ(f->txtNoBnd->text(), "1000");
-    EXPECT_EQ(f->txtAreaBnd->text(), "1609");
-    EXPECT_EQ(f->txtMeanBnd->text(), num(1.6));
-    EXPECT_EQ(f->txtNewBandPC->text(), num(2.57));
-    EXPECT_EQ(f->txtAtreat->text(), "12");
-    EXPECT_EQ(f->txtAreaBndTreat->text(), "18");
-    EXPECT_EQ(f->txtNumBndTreat->text(), "9");
-    EXPECT_EQ(f->txtMeanPerc->text(), num(1.5));
-    EXPECT_EQ(f->txtPercAT->text(), num(1.9));
-    EXPECT_EQ(f->txtPercTreat->text(), "1");
+    expectWorkedExampleFigures();
 }
 
 TEST_F(ResultsScreen, PrintKeepsTheScreenWithItsFigures) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 
 #include "results/TargetRules.h"
-#include "results/TargetSetup.h"
+#include "support/FieldSetup.h"
+#include "support/ViewFixture.h"
 #include "ui/Canvas.h"
 
 using namespace dorvak;
@@ -24,16 +24,10 @@ void corners(const Flags& f, std::array<int32_t, 4>& x, std::array<int32_t, 4>& 
     }
 }
 
-class Targets : public ::testing::Test {
+class Targets : public test::ViewFixture {
 protected:
-    std::unique_ptr<BasQor> owned = std::make_unique<BasQor>();
-    BasQor& q = *owned;
-    ui::Canvas canvas{792, 573, Qt::white};
-
     void setBands(std::initializer_list<test::SprayBand> bands) { test::setSprayBands(q, bands); }
     void setTarget(int t, const test::Flags& f) { test::setTarget(q, t, f); }
-
-    uint32_t px(int x, int y) const { return canvas.rgbAt(x, y); }
 };
 
 constexpr uint32_t kWhite = 0xFFFFFF;

@@ -4,28 +4,13 @@
 
 #include "search/Autopilot.h"
 #include "search/Tick.h"
-#include "support/FakeSearchControls.h"
+#include "support/SearchSetup.h"
 
 using namespace dorvak;
-using dorvak::test::FakeSearchControls;
 
 namespace {
 
-// A search screen after its load, with no bands and no flags planted.
-struct Screen {
-    BasQor q;
-    FakeSearchControls fake;
-    explicit Screen(int east = 1000, int south = 1200) {
-        q.CntTarg = 1;
-        for (auto& rows : q.FlagScrX) rows.fill(kNotPlanted);
-        for (auto& rows : q.FlagScrY) rows.fill(kNotPlanted);
-        q.SearchHr = 10;
-        q.TransStep = 33;
-        q.PosEast = east;
-        q.PosSouth = south;
-        fake.onPause = [this] { q.CntTrans = 0; };
-    }
-};
+using Screen = dorvak::test::LoadedSearch;
 
 // Ticks until the autopilot pauses the search; returns the number of events.
 int runPattern(Screen& s, int limit) {

@@ -8,9 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "support/ScreenFixture.h"
 #include "search/Describe1.h"
 #include "search/Find1.h"
+#include "support/ControlChecks.h"
+#include "support/ScreenFixture.h"
 #include "ui/SceneClip.h"
 
 using namespace dorvak;
@@ -163,71 +164,45 @@ TEST_F(SearchScreen, ControlsStandWhereTheLayoutPutsThem) {
     field();
     Find1* f = open();
     ASSERT_NE(f, nullptr);
-    const QColor none;  // the system's colour
     const QColor panel(224, 224, 224);
-    struct Row {
-        const char* name;
-        QRect place;
-        QColor back, fore;
-        double points;
-        bool bold;
-    };
-    const std::vector<Row> table = {
-        {"picScene", {-16, 0, 540, 540}, none, none, 8.25, false},
-        {"chkBlock", {544, 16, 65, 49}, QColor(255, 192, 255), none, 8.25, false},
-        {"chkCount", {544, 80, 65, 49}, QColor(255, 224, 192), none, 8.25, false},
-        {"txtCount", {544, 136, 65, 33}, none, none, 8.25, false},
-        {"chkGenSpace", {544, 176, 65, 49}, QColor(255, 192, 192), none, 8.25, false},
-        {"txtVRange", {544, 232, 81, 33}, none, none, 8.25, false},
-        {"chkSlow", {632, 96, 153, 17}, QColor(0, 0, 192), QColor(255, 255, 255), 8.25, false},
-        {"chkConfirm", {632, 96, 153, 25}, panel, none, 9.75, true},
-        {"chkMark", {632, 120, 153, 33}, QColor(0, 255, 255), none, 8.25, false},
-        {"lblMarking", {632, 120, 153, 33}, panel, none, 9.75, true},
-        {"lblConfirm", {632, 120, 153, 57}, QColor(0, 0, 0), QColor(255, 0, 0), 8.25, true},
-        {"chkFlag", {632, 152, 153, 25}, QColor(192, 255, 255), none, 8.25, false},
-        {"cmdCancel", {632, 176, 153, 33}, QColor(255, 224, 192), none, 9.75, true},
-        {"lblFlag", {648, 184, 49, 17}, panel, none, 8.25, false},
-        {"txtFlag", {712, 184, 41, 21}, none, none, 8.25, false},
-        {"lblTarget", {648, 216, 49, 17}, panel, none, 8.25, false},
-        {"txtTarget", {712, 216, 41, 19}, none, none, 8.25, false},
-        {"lblHrLeft", {632, 240, 65, 17}, panel, none, 8.25, false},
-        {"txtHrLeft", {728, 240, 49, 19}, none, none, 8.25, false},
-        {"lblLapse", {632, 264, 81, 17}, panel, none, 8.25, false},
-        {"txtLapseHr", {728, 264, 49, 19}, none, none, 8.25, false},
-        {"lblEast", {632, 288, 81, 17}, panel, none, 8.25, false},
-        {"txtEast", {728, 288, 57, 19}, none, none, 8.25, false},
-        {"lblNorth", {632, 312, 81, 17}, panel, none, 8.25, false},
-        {"txtSouth", {728, 312, 57, 19}, none, none, 8.25, false},
-        {"lblLocal1", {624, 336, 161, 17}, panel, none, 8.25, false},
-        {"lblLocal", {624, 352, 161, 17}, panel, none, 8.25, false},
-        {"lstEast", {624, 368, 65, 108}, none, none, 8.25, false},
-        {"lstNorth", {712, 368, 65, 108}, none, none, 8.25, false},
-        {"chkShowAll", {624, 488, 65, 25}, QColor(192, 192, 255), none, 8.25, false},
-        {"cmdDescribe", {624, 520, 81, 25}, none, none, 8.25, false},
-        {"cmdEnd", {720, 520, 65, 25}, none, none, 9.75, true},
-    };
-    for (const Row& r : table) {
-        QWidget* w = f->control(r.name);
-        ASSERT_NE(w, nullptr) << r.name;
-        EXPECT_EQ(w->geometry(), r.place) << r.name;
-        if (r.back.isValid()) {
-            EXPECT_EQ(w->palette().color(w->backgroundRole()), r.back) << r.name;
-        }
-        if (r.fore.isValid()) {
-            EXPECT_EQ(w->palette().color(w->foregroundRole()), r.fore) << r.name;
-        }
-        if (std::string(r.name) == "picScene") continue;
-        EXPECT_EQ(w->font().pixelSize(), pointsToPixels(r.points)) << r.name;
-        EXPECT_EQ(w->font().bold(), r.bold) << r.name;
-    }
-    // Centred captions and read-outs.
-    for (Label* l : {f->lblMarking, f->lblConfirm, f->lblFlag, f->lblTarget, f->lblLapse, f->lblLocal1, f->lblLocal})
-        EXPECT_TRUE(l->alignment() & Qt::AlignHCenter) << l->objectName().toStdString();
-    for (Label* l : {f->lblHrLeft, f->lblEast, f->lblNorth})
-        EXPECT_FALSE(l->alignment() & Qt::AlignHCenter) << l->objectName().toStdString();
-    for (TextBox* t : {f->txtCount, f->txtVRange, f->txtFlag, f->txtTarget, f->txtHrLeft, f->txtLapseHr, f->txtEast,
-                       f->txtSouth})
-        EXPECT_TRUE(t->alignment() & Qt::AlignHCenter) << t->objectName().toStdString();
+    const int normal = pointsToPixels(8.25), large = pointsToPixels(9.75);
+    // Name, place and size, no text (the captions have their own test), whether the
+    // text is centred, font pixel size, bold, and the background and text colours
+    // where they are not the system's.
+    test::expectControls(*f, {
+        {"picScene", {-16, 0, 540, 540}},
+        {"chkBlock", {544, 16, 65, 49}, {}, {}, normal, false, QColor(255, 192, 255)},
+        {"chkCount", {544, 80, 65, 49}, {}, {}, normal, false, QColor(255, 224, 192)},
+        {"txtCount", {544, 136, 65, 33}, {}, true, normal, false},
+        {"chkGenSpace", {544, 176, 65, 49}, {}, {}, normal, false, QColor(255, 192, 192)},
+        {"txtVRange", {544, 232, 81, 33}, {}, true, normal, false},
+        {"chkSlow", {632, 96, 153, 17}, {}, {}, normal, false, QColor(0, 0, 192), QColor(255, 255, 255)},
+        {"chkConfirm", {632, 96, 153, 25}, {}, {}, large, true, panel},
+        {"chkMark", {632, 120, 153, 33}, {}, {}, normal, false, QColor(0, 255, 255)},
+        {"lblMarking", {632, 120, 153, 33}, {}, true, large, true, panel},
+        {"lblConfirm", {632, 120, 153, 57}, {}, true, normal, true, QColor(0, 0, 0), QColor(255, 0, 0)},
+        {"chkFlag", {632, 152, 153, 25}, {}, {}, normal, false, QColor(192, 255, 255)},
+        {"cmdCancel", {632, 176, 153, 33}, {}, {}, large, true, QColor(255, 224, 192)},
+        {"lblFlag", {648, 184, 49, 17}, {}, true, normal, false, panel},
+        {"txtFlag", {712, 184, 41, 21}, {}, true, normal, false},
+        {"lblTarget", {648, 216, 49, 17}, {}, true, normal, false, panel},
+        {"txtTarget", {712, 216, 41, 19}, {}, true, normal, false},
+        {"lblHrLeft", {632, 240, 65, 17}, {}, false, normal, false, panel},
+        {"txtHrLeft", {728, 240, 49, 19}, {}, true, normal, false},
+        {"lblLapse", {632, 264, 81, 17}, {}, true, normal, false, panel},
+        {"txtLapseHr", {728, 264, 49, 19}, {}, true, normal, false},
+        {"lblEast", {632, 288, 81, 17}, {}, false, normal, false, panel},
+        {"txtEast", {728, 288, 57, 19}, {}, true, normal, false},
+        {"lblNorth", {632, 312, 81, 17}, {}, false, normal, false, panel},
+        {"txtSouth", {728, 312, 57, 19}, {}, true, normal, false},
+        {"lblLocal1", {624, 336, 161, 17}, {}, true, normal, false, panel},
+        {"lblLocal", {624, 352, 161, 17}, {}, true, normal, false, panel},
+        {"lstEast", {624, 368, 65, 108}, {}, {}, normal, false},
+        {"lstNorth", {712, 368, 65, 108}, {}, {}, normal, false},
+        {"chkShowAll", {624, 488, 65, 25}, {}, {}, normal, false, QColor(192, 192, 255)},
+        {"cmdDescribe", {624, 520, 81, 25}, {}, {}, normal, false},
+        {"cmdEnd", {720, 520, 65, 25}, {}, {}, large, true},
+    });
     // The local transect box has its box right of its caption, the general one left.
     EXPECT_GT(f->chkCount->box()->x(), 30);
     EXPECT_EQ(f->chkGenSpace->box()->x(), 0);

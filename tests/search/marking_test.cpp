@@ -5,10 +5,9 @@
 #include <array>
 
 #include "search/Marking.h"
-#include "support/FakeSearchControls.h"
+#include "support/SearchSetup.h"
 
 using namespace dorvak;
-using dorvak::test::FakeSearchControls;
 
 namespace {
 
@@ -18,30 +17,15 @@ struct Corner {
     int east, south;
 };
 
-// A search screen after its load: paused, target 1 to mark, every flag view
-// position at 5000 (as each run starts), and n band rows around the start.
-struct Search {
-    BasQor q;
-    FakeSearchControls ctl;
-
-    explicit Search(int n = 0) {
-        for (int k = 1; k <= 4; ++k)
-            for (int t = 1; t <= kTargetRows; ++t) q.FlagScrX[k][t] = q.FlagScrY[k][t] = kNotPlanted;
+// A search screen after its load: paused, target 1 to mark, no flag planted,
+// and n band rows around the start.
+struct Search : test::BandView {
+    explicit Search(int n = 0) : BandView(n) {
+        test::plantNoFlags(q);
         q.CntTarg = 1;
-        q.StartEast = 1000;
-        q.StartSouth = 1200;
         q.PosEast = 1000;
         q.PosSouth = 1200;
-        q.NumBnd = static_cast<int16_t>(n);
-        for (List16* list : {&q.BndX, &q.BndY, &q.BndRad, &q.BlockFound}) createList(*list, n);
         ctl.onConfirm = [this] { confirmTarget(q, ctl); };
-        ctl.select(Heading::Pause);
-    }
-    void place(int i, int x, int y, int r) {
-        const auto row = static_cast<std::size_t>(i);
-        q.BndX[row] = static_cast<int16_t>(x - 270 + q.StartEast);
-        q.BndY[row] = static_cast<int16_t>(y - 270 + q.StartSouth);
-        q.BndRad[row] = static_cast<int16_t>(r);
     }
     // The three steps of one gated tick.
     void gatedTick() {
@@ -69,13 +53,6 @@ struct Search {
     }
     bool confirmPanelHidden() const {
         return !ctl.isVisible(Ctl::Confirm) && !ctl.isVisible(Ctl::Cancel) && !ctl.isVisible(Ctl::ConfirmLabel);
-    }
-    uint32_t at(int x, int y) { return ctl.canvas().rgbAt(x, y); }
-    int count(uint32_t rgb) {
-        int n = 0;
-        for (int y = 0; y < 540; ++y)
-            for (int x = 0; x < 540; ++x) n += at(x, y) == rgb;
-        return n;
     }
 };
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "search/PreviewMap.h"
+#include "support/FieldSetup.h"
+#include "support/ViewFixture.h"
 #include "ui/Canvas.h"
 
 using namespace dorvak;
@@ -13,27 +13,11 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kRed = 0xFF0000;
 
-class Preview : public ::testing::Test {
+class Preview : public test::ViewFixture {
 protected:
-    std::unique_ptr<BasQor> owned = std::make_unique<BasQor>();
-    BasQor& q = *owned;
-    ui::Canvas canvas{792, 573, Qt::white};
-
     void SetUp() override {
         // Map copy rows as the generator leaves them: a band at east 1003 is at x = 200.
-        struct Row {
-            int16_t x, y, r;
-        };
-        const Row rows[] = {{20, 30, 1}, {80, 30, 2}, {130, 30, 3}, {0, 0, 0}, {200, 226, 1}};
-        q.NumBnd = 5;
-        createList(q.MapX, 5);
-        createList(q.MapY, 5);
-        createList(q.MapRad, 5);
-        for (std::size_t i = 0; i < 5; ++i) {
-            q.MapX[i + 1] = rows[i].x;
-            q.MapY[i + 1] = rows[i].y;
-            q.MapRad[i + 1] = rows[i].r;
-        }
+        test::setMapBands(q, {{20, 30, 1}, {80, 30, 2}, {130, 30, 3}, {0, 0, 0}, {200, 226, 1}});
         struct Point {
             int16_t east, south;
         };
@@ -47,8 +31,6 @@ protected:
         }
         drawPreview(q, canvas);
     }
-
-    uint32_t px(int x, int y) const { return canvas.rgbAt(x, y); }
 };
 
 }  // namespace

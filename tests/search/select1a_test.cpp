@@ -2,14 +2,14 @@
 #include <QApplication>
 #include <QLocale>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
 
-#include "support/ScreenFixture.h"
 #include "search/Select1a.h"
+#include "support/ControlChecks.h"
+#include "support/ScreenFixture.h"
 
 using namespace dorvak;
 using namespace dorvak::ui;
@@ -44,21 +44,6 @@ class StubForm final : public Form {
 public:
     explicit StubForm(Context& c) : Form(c, "Stub", QColor(255, 255, 255)) {}
 };
-
-QRect subControl(HScrollBar* bar, QStyle::SubControl which) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = false;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, which, bar);
-}
 
 void click(CaptionedBox* box) { QTest::mouseClick(box->box(), Qt::LeftButton); }
 
@@ -116,82 +101,46 @@ TEST_F(SettingsScreen, LoadShowsOnlyTheChoiceAndTheMiddleColumn) {
 }
 
 TEST_F(SettingsScreen, ControlsStandWhereTheTableSaysWithTheirCaptions) {
-    const struct {
-        const char* name;
-        QRect rect;
-        const char* caption;
-    } rows[] = {
-        {"optAirSearch", {40, 16, 409, 41}, "Target search from the air \"Click\""},
-        {"lblSizeVis", {40, 72, 257, 33}, "Area of smallest band visible - ha. (Zero means all bands visible)"},
-        {"txtSizeVis", {136, 112, 81, 25}, "Text1"},
-        {"hsbSizeVis", {40, 144, 257, 25}, nullptr},
-        {"lblPerVis", {40, 184, 257, 33}, "Percentage of bands (> than minimum size visible) actually seen."},
-        {"txtPerVis", {136, 224, 81, 25}, "Text1"},
-        {"hsbPerVis", {40, 256, 257, 25}, nullptr},
-        {"lblVisAir", {40, 296, 257, 33}, "Distance (from aircraft track) band visible - km"},
-        {"txtVisAir", {136, 336, 81, 25}, "Text1"},
-        {"hsbVisAir", {48, 368, 249, 25}, nullptr},
-        {"lblFlyHr", {48, 408, 257, 33}, "Time for search - hr. A flying speed of 180 k/h is assumed."},
-        {"txtFlyHr", {136, 448, 81, 25}, "Text1"},
-        {"hsbFlyHr", {48, 480, 257, 25}, nullptr},
-        {"chkFlyCoord", {320, 72, 121, 49}, "\"Click\" to show coordinates"},
-        {"cmdRetain", {344, 248, 97, 73}, "Record your settings -\"Click\" to Print"},
-        {"cmdViewDist", {352, 360, 81, 33}, "View distribution"},
-        {"lblClust", {352, 440, 81, 25}, "Cluster level"},
-        {"txtCluster", {352, 472, 81, 33}, nullptr},
-        {"optGrdSearch", {496, 16, 281, 41}, "Ground search for targets \"Click\""},
-        {"lblRange", {496, 72, 281, 25}, "Distance from which a band can be seen - m "},
-        {"txtRange", {592, 104, 73, 33}, "Text1"},
-        {"hsbRange", {496, 144, 281, 25}, nullptr},
-        {"lblTime", {496, 192, 281, 33}, "Time allowed for search - hr. A vehicle speed of 15 k/h is assumed."},
-        {"txtTime", {592, 240, 81, 33}, "Text1"},
-        {"hsbTime", {496, 280, 281, 25}, nullptr},
-        {"chkShow", {496, 320, 281, 25}, "\"Click\" to retain bands found"},
-        {"chkCoord", {496, 368, 281, 25}, "\"Click\" to show coordinates"},
-        {"lblLocal", {496, 424, 153, 41}, "Local information; grid ref of approx position of major band clusters  "},
+    // Name, place and size, caption, whether it is centred, and the font's pixel size
+    // and bold: 12 point, 9.75 point bold, else the 8.25 point default (at 96 dpi).
+    test::expectControls(*f, {
+        {"optAirSearch", {40, 16, 409, 41}, "Target search from the air \"Click\"", {}, 16, false},
+        {"lblSizeVis", {40, 72, 257, 33}, "Area of smallest band visible - ha. (Zero means all bands visible)", true,
+         11, false},
+        {"txtSizeVis", {136, 112, 81, 25}, "Text1", true},
+        {"hsbSizeVis", {40, 144, 257, 25}},
+        {"lblPerVis", {40, 184, 257, 33}, "Percentage of bands (> than minimum size visible) actually seen.", true},
+        {"txtPerVis", {136, 224, 81, 25}, "Text1", true},
+        {"hsbPerVis", {40, 256, 257, 25}},
+        {"lblVisAir", {40, 296, 257, 33}, "Distance (from aircraft track) band visible - km", true},
+        {"txtVisAir", {136, 336, 81, 25}, "Text1", true},
+        {"hsbVisAir", {48, 368, 249, 25}},
+        {"lblFlyHr", {48, 408, 257, 33}, "Time for search - hr. A flying speed of 180 k/h is assumed.", true},
+        {"txtFlyHr", {136, 448, 81, 25}, "Text1", true},
+        {"hsbFlyHr", {48, 480, 257, 25}},
+        {"chkFlyCoord", {320, 72, 121, 49}, "\"Click\" to show coordinates", {}, 13, true},
+        {"cmdRetain", {344, 248, 97, 73}, "Record your settings -\"Click\" to Print", {}, 13, true},
+        {"cmdViewDist", {352, 360, 81, 33}, "View distribution", {}, 11, false},
+        {"lblClust", {352, 440, 81, 25}, "Cluster level", true, 16, false},
+        {"txtCluster", {352, 472, 81, 33}, {}, {}, 11, false},
+        {"optGrdSearch", {496, 16, 281, 41}, "Ground search for targets \"Click\"", {}, 16, false},
+        {"lblRange", {496, 72, 281, 25}, "Distance from which a band can be seen - m ", true},
+        {"txtRange", {592, 104, 73, 33}, "Text1", true},
+        {"hsbRange", {496, 144, 281, 25}},
+        {"lblTime", {496, 192, 281, 33}, "Time allowed for search - hr. A vehicle speed of 15 k/h is assumed.", true},
+        {"txtTime", {592, 240, 81, 33}, "Text1", true},
+        {"hsbTime", {496, 280, 281, 25}},
+        {"chkShow", {496, 320, 281, 25}, "\"Click\" to retain bands found", {}, 13, true},
+        {"chkCoord", {496, 368, 281, 25}, "\"Click\" to show coordinates", {}, 13, true},
+        {"lblLocal", {496, 424, 153, 41}, "Local information; grid ref of approx position of major band clusters  ",
+         true},
         {"chkSome", {664, 424, 49, 41}, "Some"},
         {"chkAll", {728, 424, 49, 41}, "All"},
-        {"chkVRange", {496, 488, 153, 33}, "click for variable range"},
-        {"cmdContinue", {680, 520, 81, 33}, "Continue"},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        QWidget* w = f->control(r.name);
-        ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->geometry(), r.rect);
-        if (!r.caption) continue;
-        const QString want = QString::fromUtf8(r.caption);
-        if (auto* l = dynamic_cast<Label*>(w)) {
-            EXPECT_EQ(l->text(), want);
-            EXPECT_TRUE(l->alignment() & Qt::AlignHCenter);
-        } else if (auto* t = dynamic_cast<TextBox*>(w)) {
-            EXPECT_EQ(t->text(), want);
-            EXPECT_TRUE(t->alignment() & Qt::AlignHCenter);
-        } else if (auto* b = dynamic_cast<CommandButton*>(w)) {
-            EXPECT_EQ(b->caption(), want);
-        } else if (auto* c = dynamic_cast<CaptionedBox*>(w)) {
-            EXPECT_EQ(c->caption(), want);
-        } else {
-            ADD_FAILURE() << "unexpected kind";
-        }
-    }
+        {"chkVRange", {496, 488, 153, 33}, "click for variable range", {}, 11, false},
+        {"cmdContinue", {680, 520, 81, 33}, "Continue", {}, 13, true},
+    });
     EXPECT_EQ(f->get<Label>("lblClust")->frameShape(), QFrame::Box);
     EXPECT_EQ(f->get<Label>("lblClust")->lineWidth(), 1);
-
-    // Fonts: 12 point, 9.75 point bold, else the 8.25 point default (pixel sizes at 96 dpi).
-    const struct {
-        const char* name;
-        int pixels;
-        bool bold;
-    } fonts[] = {{"optAirSearch", 16, false}, {"optGrdSearch", 16, false}, {"lblClust", 16, false},
-                 {"chkFlyCoord", 13, true},   {"cmdRetain", 13, true},     {"chkShow", 13, true},
-                 {"chkCoord", 13, true},      {"cmdContinue", 13, true},   {"lblSizeVis", 11, false},
-                 {"txtCluster", 11, false},   {"cmdViewDist", 11, false},  {"chkVRange", 11, false}};
-    for (const auto& ft : fonts) {
-        SCOPED_TRACE(ft.name);
-        EXPECT_EQ(f->control(ft.name)->font().pixelSize(), ft.pixels);
-        EXPECT_EQ(f->control(ft.name)->font().bold(), ft.bold);
-    }
 
     // The bars' ranges and design positions.
     const struct {
@@ -461,13 +410,13 @@ TEST_F(SettingsScreen, ABarWritesOnlyItsOwnSetting) {
 TEST_F(SettingsScreen, ArrowsAndTrackMoveABarSilently) {
     click(f->optGrdSearch);
     HScrollBar* bar = f->hsbTime;
-    const QPoint arrow = subControl(bar, QStyle::SC_ScrollBarAddLine).center();
+    const QPoint arrow = test::scrollBarPart(bar, QStyle::SC_ScrollBarAddLine).center();
     for (int i = 0; i < 3; ++i) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
     EXPECT_EQ(bar->value(), 15);
     EXPECT_EQ(f->txtTime->text(), "Text1");
     EXPECT_EQ(s.q.SearchHr, 10);
 
-    const QPoint track = subControl(bar, QStyle::SC_ScrollBarAddPage).center();
+    const QPoint track = test::scrollBarPart(bar, QStyle::SC_ScrollBarAddPage).center();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, track);
     EXPECT_GT(bar->value(), 15);
     EXPECT_EQ(f->txtTime->text(), "Text1");
@@ -476,7 +425,7 @@ TEST_F(SettingsScreen, ArrowsAndTrackMoveABarSilently) {
     // After a drag, a track click moves the bar but keeps the drag's value.
     test::dragThumb(bar, 20);
     ASSERT_EQ(s.q.SearchHr, 20);
-    const QPoint back = subControl(bar, QStyle::SC_ScrollBarSubPage).center();
+    const QPoint back = test::scrollBarPart(bar, QStyle::SC_ScrollBarSubPage).center();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, back);
     EXPECT_LT(bar->value(), 20);
     EXPECT_EQ(s.q.SearchHr, 20);
@@ -486,8 +435,8 @@ TEST_F(SettingsScreen, ArrowsAndTrackMoveABarSilently) {
 TEST_F(SettingsScreen, AThumbDraggedWithTheMouseWritesEveryPositionPassed) {
     click(f->optAirSearch);
     HScrollBar* bar = f->hsbSizeVis;
-    const QPoint from = subControl(bar, QStyle::SC_ScrollBarSlider).center();
-    const QRect groove = subControl(bar, QStyle::SC_ScrollBarGroove);
+    const QPoint from = test::scrollBarPart(bar, QStyle::SC_ScrollBarSlider).center();
+    const QRect groove = test::scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(bar, QPoint(groove.right(), from.y()));
     QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(groove.right(), from.y()));

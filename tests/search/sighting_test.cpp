@@ -10,47 +10,23 @@
 #include <vector>
 
 #include "search/Sighting.h"
-#include "support/FakeSearchControls.h"
+#include "support/SearchSetup.h"
 
 using namespace dorvak;
-using dorvak::test::FakeSearchControls;
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// A field of n band rows around a searcher who has not moved: a band placed
-// at view (x, y) has BndX = x - 270 + StartEast.
-struct Field {
-    BasQor q;
-    FakeSearchControls ctl;
-
-    explicit Field(int n) {
-        q.NumBnd = static_cast<int16_t>(n);
+// A field of n scattered band rows, seen from a range of 100.
+struct Field : test::BandView {
+    explicit Field(int n) : BandView(n) {
         q.NumBndScat = static_cast<int16_t>(n);
-        for (List16* list : {&q.BndX, &q.BndY, &q.BndRad, &q.BndSize, &q.BndVis, &q.BndSeen, &q.BlockFound})
-            createList(*list, n);
-        q.StartEast = 1000;
-        q.StartSouth = 1200;
         q.VisRange = 100;
-        ctl.select(Heading::Pause);
-    }
-    void place(int i, int x, int y, int r) {
-        const auto row = static_cast<std::size_t>(i);
-        q.BndX[row] = static_cast<int16_t>(x - 270 + q.StartEast);
-        q.BndY[row] = static_cast<int16_t>(y - 270 + q.StartSouth);
-        q.BndRad[row] = static_cast<int16_t>(r);
     }
     int viewX(int i) const { return q.BndX[static_cast<std::size_t>(i)] - q.StartEast + 270; }
     int viewY(int i) const { return q.BndY[static_cast<std::size_t>(i)] - q.StartSouth + 270; }
     void loop(Step shift = {}) { bandLoop(q, ctl, shift); }
-    uint32_t at(int x, int y) { return ctl.canvas().rgbAt(x, y); }
-    int count(uint32_t rgb) {
-        int n = 0;
-        for (int y = 0; y < 540; ++y)
-            for (int x = 0; x < 540; ++x) n += at(x, y) == rgb;
-        return n;
-    }
 };
 
 // A surface that only remembers which pixels were set, with the canvas's rule

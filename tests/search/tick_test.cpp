@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "search/Tick.h"
-#include "support/FakeSearchControls.h"
+#include "support/SearchSetup.h"
 
 using namespace dorvak;
 using dorvak::test::FakeSearchControls;
@@ -14,22 +14,7 @@ namespace {
 constexpr uint32_t kBlackPx = 0x000000;
 constexpr uint32_t kWhitePx = 0xFFFFFF;
 
-// A search screen after its load, with no bands and no flags planted.
-struct Screen {
-    BasQor q;
-    FakeSearchControls fake;
-    Screen(int east = 1000, int south = 1200) {
-        q.CntTarg = 1;
-        for (auto& rows : q.FlagScrX) rows.fill(kNotPlanted);
-        for (auto& rows : q.FlagScrY) rows.fill(kNotPlanted);
-        q.SearchHr = 10;
-        q.TransStep = 33;
-        q.PosEast = east;
-        q.PosSouth = south;
-        fake.onPause = [this] { q.CntTrans = 0; };
-    }
-    uint32_t px(int x, int y) { return fake.canvas().rgbAt(x, y); }
-};
+using Screen = dorvak::test::LoadedSearch;
 
 // Stands in for the other rule groups' steps: records the calls, the shifts
 // handed on and what the frame had done by then.

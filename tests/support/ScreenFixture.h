@@ -11,6 +11,7 @@
 #include "app/Screens.h"
 #include "state/BasQor.h"
 #include "state/Random.h"
+#include "support/ScrollBars.h"
 #include "ui/Context.h"
 #include "ui/Form.h"
 #include "ui/Navigator.h"
@@ -39,8 +40,5 @@ struct Screens {
     ui::Context ctx;
     int quits = 0;
 };
-
-// Drags a scroll bar's thumb from its position to `to`, as a user does.
-void dragThumb(ui::HScrollBar* bar, int to);
 
 }  // namespace dorvak::test

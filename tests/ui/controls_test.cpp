@@ -1,11 +1,11 @@
 // The event rules of the control layer, on real widgets.
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include "state/BasQor.h"
 #include "state/Random.h"
+#include "support/ScrollBars.h"
 #include "ui/Context.h"
 #include "ui/Form.h"
 #include "ui/Navigator.h"
@@ -65,20 +65,6 @@ struct Fixture : ::testing::Test {
     int quits = 0;
 };
 
-QRect subControl(HScrollBar* bar, QStyle::SubControl sc) {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, sc, bar);
-}
-
 }  // namespace
 
 TEST_F(Fixture, CheckBoxClickRunsOnlyOnAChangeInsideTheCall) {
@@ -136,10 +122,10 @@ TEST_F(Fixture, ScrollRunsForEveryPositionPassedWhileDragged) {
 TEST_F(Fixture, ScrollIgnoresArrowsTrackKeysAndCode) {
     auto* f = show();
     auto* bar = f->get<HScrollBar>("hsb");
-    const QRect right = subControl(bar, QStyle::SC_ScrollBarAddLine);
+    const QRect right = test::scrollBarPart(bar, QStyle::SC_ScrollBarAddLine);
     QTest::mouseClick(bar, Qt::LeftButton, {}, right.center());
     QTest::mouseClick(bar, Qt::LeftButton, {}, right.center());
-    const QRect track = subControl(bar, QStyle::SC_ScrollBarAddPage);
+    const QRect track = test::scrollBarPart(bar, QStyle::SC_ScrollBarAddPage);
     QTest::mouseClick(bar, Qt::LeftButton, {}, track.center());
     QTest::keyClick(bar, Qt::Key_Right);
     bar->setValue(10);
@@ -151,8 +137,8 @@ TEST_F(Fixture, ScrollIgnoresArrowsTrackKeysAndCode) {
 TEST_F(Fixture, RealMouseDragOfTheThumbReportsEveryPosition) {
     auto* f = show();
     auto* bar = f->get<HScrollBar>("hsb");
-    const QRect thumb = subControl(bar, QStyle::SC_ScrollBarSlider);
-    const QRect groove = subControl(bar, QStyle::SC_ScrollBarGroove);
+    const QRect thumb = test::scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+    const QRect groove = test::scrollBarPart(bar, QStyle::SC_ScrollBarGroove);
     QTest::mousePress(bar, Qt::LeftButton, {}, thumb.center());
     QMouseEvent move(QEvent::MouseMove, QPointF(groove.right() - 2, thumb.center().y()),
                      bar->mapToGlobal(QPointF(groove.right() - 2, thumb.center().y())), Qt::NoButton, Qt::LeftButton,
