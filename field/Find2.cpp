@@ -1,7 +1,5 @@
 #include "field/Find2.h"
 
-#include <QApplication>
-
 #include "field/Generator.h"
 #include "ui/Navigator.h"
 
@@ -12,7 +10,7 @@ using namespace ui;
 namespace {
 const QColor kControlBack = rgb(224, 224, 224);
 // The credit keeps the system's own label colours, not the title's greys.
-QColor systemLabelBack() { return QApplication::palette().color(QPalette::Window); }
+QColor systemLabelBack() { return systemBack(); }
 }  // namespace
 
 Find2::Find2(Context& c) : Form(c, "Title", rgb(192, 192, 192)) {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "state/Convert.h"
+#include "state/MapDrawing.h"
 
 namespace dorvak {
 
@@ -49,13 +50,7 @@ BandClass blockClass(int16_t c, bool tableB) {
 }
 
 // Rows 1..n that every band list holds; never beyond a list's end.
-int bandRows(const BasQor& q) {
-    std::size_t rows = static_cast<std::size_t>(std::max<int>(q.NumBnd, 0));
-    for (const List16* list : {&q.BndX, &q.BndY, &q.BndRad, &q.BndSize}) {
-        rows = std::min(rows, list->empty() ? std::size_t{0} : list->size() - 1);
-    }
-    return static_cast<int>(rows);
-}
+int bandRows(const BasQor& q) { return rowsHeld(q.NumBnd, {&q.BndX, &q.BndY, &q.BndRad, &q.BndSize}); }
 
 void clearBand(BasQor& q, std::size_t j) {
     q.BndX[j] = 0;
@@ -223,9 +218,9 @@ void assembleBandList(BasQor& q) {
     createList(q.MapRad, n);
     for (int i = 1; i <= n; ++i) {
         if (q.BndRad[i] == 0) continue;
-        q.MapX[i] = floor16(q.BndX[i] / 5.0);
-        q.MapY[i] = floor16(q.BndY[i] / 5.0);
-        q.MapRad[i] = floor16(q.BndRad[i] / 5.0);
+        q.MapX[i] = toMap(q.BndX[i]);
+        q.MapY[i] = toMap(q.BndY[i]);
+        q.MapRad[i] = toMap(q.BndRad[i]);
         if (q.MapRad[i] == 0) q.MapRad[i] = 1;
     }
 

@@ -1,7 +1,5 @@
 #include "results/Control4.h"
 
-#include <QApplication>
-
 #include "results/TargetRules.h"
 #include "ui/Navigator.h"
 
@@ -11,11 +9,10 @@ using namespace ui;
 
 namespace {
 const QColor kLabelBack = rgb(224, 224, 224);
-// The view sits on the form itself, in the window system's own background.
-QColor systemBackground() { return QApplication::palette().color(QPalette::Window); }
 }  // namespace
 
-Control4::Control4(Context& c) : Form(c, "Targets", systemBackground()) {
+// The view sits on the form itself, in the window system's own background.
+Control4::Control4(Context& c) : Form(c, "Targets", systemBack()) {
     // clang-format off
     build({
         {.kind = Kind::Command, .name = "cmdTargets",  .caption = "\"Click\" to show target",

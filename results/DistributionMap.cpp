@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "state/Convert.h"
 #include "state/MapDrawing.h"
 
 namespace dorvak {
@@ -18,8 +17,8 @@ void drawDistribution(const BasQor& q, Surface& s) {
         // Flag field positions at map scale, rounded down like the map copy.
         std::array<int, 5> x{}, y{};
         for (std::size_t k = 1; k <= 4; ++k) {
-            x[k] = floor16(q.FlagX[k][row] / 5.0);
-            y[k] = floor16(q.FlagY[k][row] / 5.0);
+            x[k] = toMap(q.FlagX[k][row]);
+            y[k] = toMap(q.FlagY[k][row]);
         }
         s.line(x[1], y[1], x[2], y[2]);
         s.line(x[2], y[2], x[3], y[3]);

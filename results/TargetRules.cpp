@@ -11,13 +11,12 @@ namespace {
 
 constexpr int kViewCentre = 270;  // the target's centre on the view, px
 
+// Where a field position stands on the view of the target centred at field position c.
+int onView(int v, int c) { return v - c + kViewCentre; }
+
 // Rows 1..NumBnd of the spray copy, never past the rows it holds.
 std::size_t sprayRows(const BasQor& q) {
-    const long long rows = std::min({static_cast<long long>(q.NumBnd), static_cast<long long>(q.SprayX.size()) - 1,
-                                     static_cast<long long>(q.SprayY.size()) - 1,
-                                     static_cast<long long>(q.SprayRad.size()) - 1,
-                                     static_cast<long long>(q.SpraySize.size()) - 1});
-    return rows > 0 ? static_cast<std::size_t>(rows) : 0;
+    return static_cast<std::size_t>(rowsHeld(q.NumBnd, {&q.SprayX, &q.SprayY, &q.SprayRad, &q.SpraySize}));
 }
 
 // A row of the spray copy still holds a band: empty rows have radius 0, and a
@@ -82,13 +81,13 @@ TargetView showNextTarget(BasQor& q, Surface& s) {
     for (std::size_t i = 1; i <= rows; ++i) {
         if (!isBand(q, i)) continue;
         s.styleFilled(Black, Black);
-        s.circle(q.SprayX[i] - cx + kViewCentre, q.SprayY[i] - cy + kViewCentre, q.SprayRad[i]);
+        s.circle(onView(q.SprayX[i], cx), onView(q.SprayY[i], cy), q.SprayRad[i]);
     }
 
     std::array<int32_t, 4> x{}, y{};
     for (std::size_t k = 0; k < 4; ++k) {
-        x[k] = q.FlagX[k + 1][t] - cx + kViewCentre;
-        y[k] = q.FlagY[k + 1][t] - cy + kViewCentre;
+        x[k] = onView(q.FlagX[k + 1][t], cx);
+        y[k] = onView(q.FlagY[k + 1][t], cy);
     }
     s.style(LightCyan, 1);
     for (std::size_t k = 0; k < 4; ++k) {
@@ -118,8 +117,8 @@ SprayResult spray(BasQor& q, Surface& s, float X, float Y) {
     const std::size_t rows = sprayRows(q);
     for (std::size_t i = 1; i <= rows; ++i) {
         if (!isBand(q, i)) continue;
-        const int px = q.SprayX[i] - cx + kViewCentre;
-        const int py = q.SprayY[i] - cy + kViewCentre;
+        const int px = onView(q.SprayX[i], cx);
+        const int py = onView(q.SprayY[i], cy);
         // The hit square is tested against the band's centre, not its disc.
         if (!(static_cast<float>(px - 3) <= X && X <= static_cast<float>(px + 3) &&
               static_cast<float>(py - 3) <= Y && Y <= static_cast<float>(py + 3)))
@@ -151,8 +150,8 @@ Figures resultFigures(const BasQor& q) {
     // The field: bands that still have a radius.
     int noBnd = 0;
     double sumRad2 = 0;
-    const long long rows = std::min<long long>(q.NumBnd, static_cast<long long>(q.BndRad.size()) - 1);
-    for (long long i = 1; i <= rows; ++i) {
+    const int rows = rowsHeld(q.NumBnd, {&q.BndRad});
+    for (int i = 1; i <= rows; ++i) {
         const int r = q.BndRad[static_cast<std::size_t>(i)];
         if (r == 0) continue;
         ++noBnd;

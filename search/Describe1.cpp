@@ -1,7 +1,5 @@
 #include "search/Describe1.h"
 
-#include <QApplication>
-
 #include "ui/Navigator.h"
 
 namespace dorvak {
@@ -12,7 +10,7 @@ namespace {
 const QColor kPanel = rgb(224, 224, 224);
 }
 
-Describe1::Describe1(Context& c) : Form(c, "Description", QApplication::palette().color(QPalette::Window)) {
+Describe1::Describe1(Context& c) : Form(c, "Description", systemBack()) {
     // clang-format off
     build({
         {.kind = Kind::Label,   .name = "lblCap1",       .caption = "Moving",

@@ -1,6 +1,5 @@
 #include "search/Find1.h"
 
-#include <QApplication>
 #include <initializer_list>
 
 #include "search/Autopilot.h"
@@ -57,8 +56,8 @@ const char* headingCaption(Heading h) {
 std::size_t slot(Heading h) { return static_cast<std::size_t>(static_cast<int>(h)); }
 }  // namespace
 
-Find1::Find1(Context& c) : Form(c, "Operate", QApplication::palette().color(QPalette::Window)) {
-    const QColor formBack = QApplication::palette().color(QPalette::Window);
+Find1::Find1(Context& c) : Form(c, "Operate", systemBack()) {
+    const QColor formBack = systemBack();
     // clang-format off
     std::vector<ControlSpec> table = {
         {.kind = Kind::Picture, .name = "picScene",    .x = -16, .y = 0,   .w = kViewSize, .h = kViewSize, .back = formBack},
@@ -216,12 +215,11 @@ void Find1::Form_Load() {
 
     optPause->select();
 
-    const bool aerial = q.AirSearch != 0;
-    if (aerial) thinByShareSeen(q);
+    thinByShareSeen(q);
     // The coordinate read-outs follow the coordinate setting in both search types.
     const bool coords = q.ShowCoord == 1;
     for (QWidget* w : std::initializer_list<QWidget*>{lblEast, txtEast, lblNorth, txtSouth}) w->setVisible(coords);
-    if (aerial) {
+    if (q.AirSearch != 0) {
         lblLocal->hide();
         lblLocal1->hide();
     }
@@ -230,7 +228,7 @@ void Find1::Form_Load() {
 
     // The scene picture is decoded here, once, rather than at program start,
     // so the title window opens at once.
-    scene_ = &SceneClip::shared();
+    SceneClip::shared();
     timMove->start();
 }
 
@@ -334,8 +332,7 @@ void Find1::setNumber(ReadOut r, double value) { readOut(r)->setNumber(value); }
 Surface& Find1::view() { return picScene->canvas(); }
 
 void Find1::showSceneWindow(int clipX, int clipY) {
-    if (!scene_) scene_ = &SceneClip::shared();
-    scene_->drawWindow(picScene->canvas().image(), clipX, clipY, kViewSize, kViewSize);
+    SceneClip::shared().drawWindow(picScene->canvas().image(), clipX, clipY, kViewSize, kViewSize);
 }
 
 }  // namespace dorvak

@@ -9,10 +9,6 @@
 #include "search/SearchControls.h"
 #include "ui/Form.h"
 
-namespace dorvak::ui {
-class SceneClip;
-}
-
 namespace dorvak {
 
 class Find1 : public ui::Form, public SearchControls {
@@ -59,7 +55,6 @@ public:
     ui::OptionButton* optPause;
 
 private:
-    const ui::SceneClip* scene_ = nullptr;  // the scene picture, decoded at load
     std::array<ui::OptionButton*, 17> options_{};  // by Heading value, Pause at 0
 };
 

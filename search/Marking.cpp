@@ -104,8 +104,7 @@ void blockSearchStep(BasQor& q, SearchControls& ctl) {
     if (!ctl.ticked(Box::Block)) return;
     q.LapseCnt += kBlockCost;
     Surface& view = ctl.view();
-    const int n = std::min({static_cast<int>(q.NumBnd), static_cast<int>(q.BndX.size()) - 1,
-                            static_cast<int>(q.BndY.size()) - 1, static_cast<int>(q.BndRad.size()) - 1});
+    const int n = rowsHeld(q.NumBnd, {&q.BndX, &q.BndY, &q.BndRad});
     for (int i = 1; i <= n; ++i) {
         const int r = q.BndRad[row(i)];
         if (r == 0) continue;  // a removed row is no band

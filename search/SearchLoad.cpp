@@ -25,7 +25,7 @@ void fillSightingDistances(BasQor& q, Random& rnd) {
     ensureRows(q.BndVis, n);
     for (int i = 1; i <= n; ++i) {
         const double u = static_cast<double>(rnd.next());
-        q.BndVis[static_cast<std::size_t>(i)] = clamp16(static_cast<long long>(std::floor(20.0 * u)) + 5);
+        q.BndVis[static_cast<std::size_t>(i)] = clamp16(floor32(20.0 * u) + 5LL);
     }
 }
 

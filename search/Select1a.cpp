@@ -1,6 +1,5 @@
 #include "search/Select1a.h"
 
-#include <QApplication>
 #include <vector>
 
 #include "search/SettingsRules.h"
@@ -32,7 +31,7 @@ void setUp(HScrollBar* bar, int minimum, int maximum, int value) {
 }
 }  // namespace
 
-Select1a::Select1a(Context& c) : Form(c, "Select", QApplication::palette().color(QPalette::Window), QSize(792, 572)) {
+Select1a::Select1a(Context& c) : Form(c, "Select", systemBack(), QSize(792, 572)) {
     // clang-format off
     build({
         // aerial half

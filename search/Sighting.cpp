@@ -47,14 +47,6 @@ void aerialRule(const BasQor& q, Surface& view, int x, int y, int r, int R) {
     }
 }
 
-// The rows whose lists all hold the loop's row: the loop never reads past one of them.
-int loopRows(const BasQor& q) {
-    int n = q.NumBnd;
-    for (const List16* list : {&q.BndX, &q.BndY, &q.BndRad, &q.BndVis, &q.BndSeen})
-        n = std::min(n, static_cast<int>(list->size()) - 1);
-    return n;
-}
-
 }  // namespace
 
 ViewPoint bandPlace(const BasQor& q, int i) {
@@ -124,7 +116,8 @@ void bandLoop(BasQor& q, SearchControls& ctl, Step shift) { bandLoopWith(q, ctl,
 void bandLoopWith(BasQor& q, SearchControls& ctl, Step shift, GroundMethod method) {
     Surface& view = ctl.view();
     const bool showAll = ctl.ticked(Box::ShowAll);
-    const int n = loopRows(q);
+    // The loop never reads past the end of one of its lists.
+    const int n = rowsHeld(q.NumBnd, {&q.BndX, &q.BndY, &q.BndRad, &q.BndVis, &q.BndSeen});
     for (int i = 1; i <= n; ++i) {
         const auto [x, y] = bandPlace(q, i);
         const int r = q.BndRad[row(i)];

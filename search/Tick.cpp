@@ -80,7 +80,6 @@ void sceneWindowStep(BasQor& q, SearchControls& ctl) {
     if (q.VRange == 1) {
         view.style(Black, 1);
         view.circle(kViewCentre, kViewCentre, kRingInner);
-        view.style(Black, 1);
         view.circle(kViewCentre, kViewCentre, kRingOuter);
     }
 }
@@ -107,14 +106,11 @@ Step stepTaken(const BasQor& q, Heading h) {
 
 Step moveStep(BasQor& q, SearchControls& ctl) {
     const Heading selected = ctl.selected();
-    Step step{};
-    for (Heading h : kMoveOrder) {
-        if (h != selected) continue;
-        step = headingStep(h);
+    if (isMoving(selected)) {
+        const Step step = headingStep(selected);
         Surface& view = ctl.view();
         view.style(Black, 1);
         view.line(kViewCentre, kViewCentre, kViewCentre + 4 * step.east, kViewCentre + 4 * step.south);
-        break;
     }
     const Step taken = stepTaken(q, selected);
     q.PosEast = heldInField(static_cast<long long>(q.PosEast) + taken.east);

@@ -2,7 +2,6 @@
 // The search tick: one Timer event of timMove on the search screen, and the
 // steps of its frame (slow-search gate, pause test, scene window, clock, move).
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -20,13 +19,6 @@ constexpr int kDotRadius = 3;
 constexpr int kRingInner = 5;     // range rings: the span of the bands' own sighting distances
 constexpr int kRingOuter = 25;
 constexpr double kStepCost = 3;   // clock units per moving tick
-
-// The order in which the move looks for the selected heading.
-constexpr std::array<Heading, 16> kMoveOrder = {
-    Heading::E,   Heading::W,   Heading::S,   Heading::N,   Heading::SW,  Heading::NW,
-    Heading::NE,  Heading::SE,  Heading::SSW, Heading::WSW, Heading::WNW, Heading::NNW,
-    Heading::SSE, Heading::ESE, Heading::ENE, Heading::NNE,
-};
 
 constexpr Step opposite(Step s) { return {-s.east, -s.south}; }
 

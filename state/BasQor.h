@@ -4,9 +4,11 @@
 // to every form and rule. Lists are indexed from 0 and used from 1; row 0
 // stays 0. Widths are those of the data model: int16_t, int32_t, double.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 namespace dorvak {
@@ -113,5 +115,11 @@ inline void createList(List16& list, int n) { list.assign(static_cast<std::size_
 
 // True when row i exists in the list (rows 0..size-1).
 inline bool hasRow(const List16& list, int i) { return i >= 0 && static_cast<std::size_t>(i) < list.size(); }
+
+// Rows 1..n that every one of the lists holds: n, or fewer where a list ends sooner; never below 0.
+inline int rowsHeld(int n, std::initializer_list<const List16*> lists) {
+    for (const List16* list : lists) n = std::min(n, static_cast<int>(list->size()) - 1);
+    return std::max(n, 0);
+}
 
 }  // namespace dorvak

@@ -1,5 +1,6 @@
 #include "ui/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,6 +10,8 @@
 #include "ui/Navigator.h"
 
 namespace dorvak::ui {
+
+QColor systemBack() { return QApplication::palette().color(QPalette::Window); }
 
 Form::Form(Context& c, const QString& caption, QColor back, QSize client)
     : QWidget(nullptr), ctx(c), canvas_(client.width(), client.height(), back) {

@@ -38,6 +38,8 @@ struct ControlSpec {
 };
 
 inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+// The window system's own background colour, for screens and labels that keep it.
+QColor systemBack();
 
 class Form : public QWidget {
 public:
