@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "app/Screens.h"
+#include "app/Program.h"
 #include "state/BasQor.h"
 #include "state/Random.h"
 #include "support/ScrollBars.h"
@@ -20,10 +20,8 @@
 namespace dorvak::test {
 
 struct Screens {
-    explicit Screens(Random& random) : rnd(random), ctx{q, rnd, printer, nav} {
-        nav.setContext(&ctx);
+    explicit Screens(Random& random) : rnd(random), program(random, printer) {
         nav.setQuit([this] { ++quits; });
-        registerScreens(nav);
     }
     template <typename T>
     T* show(const char* name) {
@@ -33,11 +31,12 @@ struct Screens {
         }
         return f;
     }
-    BasQor q;
     Random& rnd;
     ui::KeepingPrinter printer;
-    ui::Navigator nav;
-    ui::Context ctx;
+    Program program;
+    BasQor& q = program.q;
+    ui::Navigator& nav = program.nav;
+    ui::Context& ctx = program.ctx;
     int quits = 0;
 };
 
