@@ -69,12 +69,7 @@ void titleDefaults(BasQor& q, Random& rng) {
 
 void startRun(BasQor& q, Random& rng, const ClusterChoice& choice) {
     rng.reseed();
-    for (int flag = 1; flag <= 4; ++flag) {
-        for (int t = 1; t <= kTargetRows; ++t) {
-            q.FlagScrX[flag][t] = kNotPlanted;
-            q.FlagScrY[flag][t] = kNotPlanted;
-        }
-    }
+    clearFlagViews(q);
     fixClusterLevel(q, rng, choice);
     drawScatteredBands(q, rng);
     thinScatteredBands(q, rng);
@@ -186,6 +181,8 @@ void assembleBandList(BasQor& q) {
     for (List16* list : {&q.BndX, &q.BndY, &q.BndRad, &q.BndSize, &q.BndVis, &q.BndSeen, &q.BlockFound}) {
         createList(*list, n);
     }
+    q.BndShiftEast = 0;
+    q.BndShiftSouth = 0;
 
     for (int i = 1; i <= q.NumBndScat; ++i) {
         q.BndX[i] = q.ScatX[i];

@@ -210,8 +210,7 @@ void Find1::Form_Load() {
 
     txtEast->setNumber(q.StartEast);
     txtSouth->setNumber(q.StartSouth);
-    q.PosEast = q.StartEast;
-    q.PosSouth = q.StartSouth;
+    returnToStart(q);
 
     optPause->select();
 

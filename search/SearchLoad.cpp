@@ -19,6 +19,20 @@ bool skippedInSome(int16_t cnt) { return cnt == 1 || cnt == 3 || cnt == 5 || cnt
 
 void createBlockFound(BasQor& q) { createList(q.BlockFound, q.NumBnd < 0 ? 0 : q.NumBnd); }
 
+void returnToStart(BasQor& q) {
+    const int n = rowsHeld(q.NumBnd, {&q.BndX, &q.BndY});
+    for (int i = 1; i <= n; ++i) {
+        const auto r = static_cast<std::size_t>(i);
+        q.BndX[r] = clamp16(static_cast<long long>(q.BndX[r]) - q.BndShiftEast);
+        q.BndY[r] = clamp16(static_cast<long long>(q.BndY[r]) - q.BndShiftSouth);
+    }
+    q.BndShiftEast = 0;
+    q.BndShiftSouth = 0;
+    clearFlagViews(q);
+    q.PosEast = q.StartEast;
+    q.PosSouth = q.StartSouth;
+}
+
 void fillSightingDistances(BasQor& q, Random& rnd) {
     const int n = q.NumBnd;
     if (n < 1) return;

@@ -26,6 +26,11 @@ struct ClusterLists {
 // met at counts 1, 3, 5, 7 and 9 are left out. The lists are filled in every mode.
 ClusterLists clusterLists(BasQor& q);
 
+// Puts the searcher at the start and the bands back where the field has them
+// (taking off every shift of an earlier search), and leaves no flag on the
+// view: the target numbering starts again at this load.
+void returnToStart(BasQor& q);
+
 // Aerial search only: keeps the first PerVis rows of every run of twenty rows
 // and removes the others (radius and centre 0, size kept). CntPerVis carries
 // the run on from one load to the next.

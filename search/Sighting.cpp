@@ -154,6 +154,8 @@ void bandLoopWith(BasQor& q, SearchControls& ctl, Step shift, GroundMethod metho
         q.BndX[row(i)] = clamp16(static_cast<long long>(q.BndX[row(i)]) + shift.east);
         q.BndY[row(i)] = clamp16(static_cast<long long>(q.BndY[row(i)]) + shift.south);
     }
+    q.BndShiftEast = clamp32(static_cast<long long>(q.BndShiftEast) + shift.east);
+    q.BndShiftSouth = clamp32(static_cast<long long>(q.BndShiftSouth) + shift.south);
 }
 
 }  // namespace dorvak

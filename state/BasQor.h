@@ -82,6 +82,11 @@ struct BasQor {
     double LapseCnt = 0;
     int16_t StartEast = 0;
     int16_t StartSouth = 0;
+    // The shifts the search has applied to BndX, BndY since the band list was
+    // made, summed: the search screen's load takes them off again when it puts
+    // the searcher back at the start.
+    int32_t BndShiftEast = 0;
+    int32_t BndShiftSouth = 0;
 
     // Search screen loading counters (live as long as the program)
     int16_t LocalCnt = 0;
@@ -109,6 +114,16 @@ struct BasQor {
     int16_t ABndTreat = 0;  // quarter-hectares
     int16_t NumBndTreat = 0;
 };
+
+// Every flag of targets 1..20 off the search view (not planted).
+inline void clearFlagViews(BasQor& q) {
+    for (std::size_t k = 1; k <= 4; ++k) {
+        for (std::size_t t = 1; t <= kTargetRows; ++t) {
+            q.FlagScrX[k][t] = kNotPlanted;
+            q.FlagScrY[k][t] = kNotPlanted;
+        }
+    }
+}
 
 // Creates a variable-length list zero-filled with rows 0..n, discarding the old rows.
 inline void createList(List16& list, int n) { list.assign(static_cast<std::size_t>(n) + 1, 0); }

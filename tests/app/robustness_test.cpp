@@ -116,6 +116,17 @@ std::vector<std::string> faults(const BasQor& q) {
         }
     }
 
+    // The band list holds the field's centres less the shifts of the search.
+    if (sized && q.NumBnd > 0) {
+        for (std::size_t i = 1; i < rows; ++i) {
+            if (q.BndRad[i] == 0 || q.SprayRad[i] == 0 || q.SpraySize[i] == 0) continue;
+            if (q.BndX[i] - q.BndShiftEast != q.SprayX[i] || q.BndY[i] - q.BndShiftSouth != q.SprayY[i]) {
+                out.push_back("band row " + std::to_string(i) + " is not where its shifts put it");
+                break;
+            }
+        }
+    }
+
     in(q.VRange, 0, 1, "VRange");
     in(q.VisRange, 0, 250, "VisRange");
     in(q.SearchHr, 0, 40, "SearchHr");
@@ -144,11 +155,26 @@ std::vector<std::string> faults(const BasQor& q) {
     in(q.CntTarg, 0, kTargetRows + 1, "CntTarg");
     in(q.CntFlag, 0, 3, "CntFlag");
     in(q.TargNo, 0, kTargetRows, "TargNo");
+    const std::size_t before = out.size();
+    bool flagFault = false;
     for (int t = 1; t <= kTargetRows; ++t) {
         in(q.TargArea[t], 0, 70000, "TargArea");
         for (int k = 1; k <= 4; ++k) {
             const bool xOff = q.FlagScrX[k][t] == kNotPlanted, yOff = q.FlagScrY[k][t] == kNotPlanted;
-            if (xOff != yOff) out.push_back("flag view pair half planted at target " + std::to_string(t));
+            if (xOff != yOff)
+                out.push_back("flag " + std::to_string(k) + " of target " + std::to_string(t) + " half planted: " +
+                              std::to_string(q.FlagScrX[k][t]) + ", " + std::to_string(q.FlagScrY[k][t]));
+            // A planted flag belongs to a target marked since the search screen's
+            // load, and lies on the view where it was planted, seen from the searcher.
+            // (Before the first field every view position is still 0.)
+            if ((!xOff || !yOff) && q.NumBnd > 0 && !flagFault) {
+                const std::string flag = "flag " + std::to_string(k) + " of target " + std::to_string(t);
+                if (t > q.CntTarg) out.push_back(flag + " planted beyond the target being marked");
+                if (q.FlagScrX[k][t] != q.FlagX[k][t] - q.PosEast + 270 ||
+                    q.FlagScrY[k][t] != q.FlagY[k][t] - q.PosSouth + 270)
+                    out.push_back(flag + " is not where it was planted");
+                flagFault = out.size() > before;
+            }
             in(q.FlagX[k][t], 0, 2520, "FlagX");
             in(q.FlagY[k][t], 0, 2520, "FlagY");
         }

@@ -180,7 +180,11 @@ TEST_F(AssemblyFixture, RowsInClassOrderWithFreshCompanionLists) {
     block(6, {{310, 290, 8, 8}});  // within 20 of scattered row 3: removed
     // An earlier field with more rows, marks and sprays of its own.
     for (List16* l : {&q.BndVis, &q.BndSeen, &q.BlockFound, &q.SprayX, &q.MapRad}) l->assign(40, 7);
+    q.BndShiftEast = -300;  // the earlier field's bands had been moved by a search
+    q.BndShiftSouth = 90;
     assembleBandList(q);
+    EXPECT_EQ(q.BndShiftEast, 0);
+    EXPECT_EQ(q.BndShiftSouth, 0);
 
     ASSERT_EQ(q.NumBnd, 7);
     const int16_t x[] = {0, 100, 0, 300, 1000, 1200, 1900, 0};

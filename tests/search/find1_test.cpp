@@ -277,6 +277,49 @@ TEST_F(SearchScreen, ClusterListsCountOnAcrossFreshLoads) {
     EXPECT_EQ(s.q.LocalCnt, 12);
 }
 
+// Closing the search window and opening it again starts the search afresh at
+// the start: the bands go back to where they lie in the field, and the flags
+// of the targets marked before (whose numbering starts again) leave the view.
+TEST_F(SearchScreen, AFreshLoadPutsTheBandsBackWhereTheyLieAndClearsTheFlags) {
+    field({{3, kStartEast + 40, kStartSouth - 25, 6}, {7, kStartEast - 200, kStartSouth + 10, 12}});
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    click(f->option(Heading::E));
+    for (int i = 0; i < 10; ++i) f->timMove_Timer();
+    click(f->option(Heading::S));
+    for (int i = 0; i < 4; ++i) f->timMove_Timer();
+    click(f->optPause);
+    click(f->chkMark);
+    f->timMove_Timer();
+    click(f->chkFlag);
+    f->timMove_Timer();
+    ASSERT_EQ(s.q.CntFlag, 1);
+    ASSERT_EQ(s.q.PosEast, kStartEast + 30);
+    ASSERT_EQ(s.q.BndX[3], kStartEast + 10);  // moved with the view
+
+    closeBox(f);
+    f = open();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(s.q.PosEast, kStartEast);
+    EXPECT_EQ(s.q.PosSouth, kStartSouth);
+    EXPECT_EQ(s.q.BndX[3], kStartEast + 40);
+    EXPECT_EQ(s.q.BndY[3], kStartSouth - 25);
+    EXPECT_EQ(s.q.BndX[7], kStartEast - 200);
+    EXPECT_EQ(s.q.BndY[7], kStartSouth + 10);
+    EXPECT_EQ(s.q.CntTarg, 1);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(s.q.FlagScrX[k][1], kNotPlanted) << k;
+        EXPECT_EQ(s.q.FlagScrY[k][1], kNotPlanted) << k;
+    }
+
+    // The next steps move the bands from their field places again, once each.
+    click(f->option(Heading::W));
+    for (int i = 0; i < 5; ++i) f->timMove_Timer();
+    EXPECT_EQ(s.q.PosEast, kStartEast - 15);
+    EXPECT_EQ(s.q.BndX[3], kStartEast + 55);
+    EXPECT_EQ(s.q.BndX[7], kStartEast - 185);
+}
+
 TEST_F(SearchScreen, NoInformationHidesTheFilledLists) {
     for (int16_t mode : {0, 1}) {
         field();
