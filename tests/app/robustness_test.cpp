@@ -5,7 +5,8 @@
 // DORVAK_ROBUST_SEED (default 1) the first seed and DORVAK_ROBUST_SEEDS
 // (default 1) how many seeds follow it, e.g.
 //   DORVAK_ROBUST_EVENTS=200000 DORVAK_ROBUST_SEED=7 build/tests/app_robustness_test
-// A failure names the seed and the action, with the actions that led to it.
+// A failure names the seed and the action, with the actions that led to it;
+// DORVAK_ROBUST_TRACE=N prints every action from action N on.
 #include <QApplication>
 #include <QTest>
 #include <QWheelEvent>
@@ -168,7 +169,10 @@ std::vector<std::string> faults(const BasQor& q) {
             // load, and lies on the view where it was planted, seen from the searcher.
             // (Before the first field every view position is still 0.)
             if ((!xOff || !yOff) && q.NumBnd > 0 && !flagFault) {
-                const std::string flag = "flag " + std::to_string(k) + " of target " + std::to_string(t);
+                const std::string flag = "flag " + std::to_string(k) + " of target " + std::to_string(t) + " (" +
+                                         std::to_string(q.FlagScrX[k][t]) + ", " + std::to_string(q.FlagScrY[k][t]) +
+                                         "; CntTarg " + std::to_string(q.CntTarg) + ", CntFlag " +
+                                         std::to_string(q.CntFlag) + ")";
                 if (t > q.CntTarg) out.push_back(flag + " planted beyond the target being marked");
                 if (q.FlagScrX[k][t] != q.FlagX[k][t] - q.PosEast + 270 ||
                     q.FlagScrY[k][t] != q.FlagY[k][t] - q.PosSouth + 270)
@@ -389,31 +393,36 @@ private:
     void markTarget() {
         auto* f = program_->nav.find<Find1>("Find1");
         if (!f || !f->isVisible()) return;
-        note("mark a target");
-        auto box = [&](ui::CaptionedBox* b) {
-            if (b->isVisible()) QTest::mouseClick(b->box(), Qt::LeftButton);
+        auto box = [&](ui::CaptionedBox* b, const char* what) {
+            if (!b->isVisible()) return;
+            note(std::string("mark: ") + what);
+            QTest::mouseClick(b->box(), Qt::LeftButton);
         };
         auto tick = [&] {
             if (program_->nav.find("Find1") == f) f->timMove_Timer();
             return program_->nav.find("Find1") == f;
         };
-        box(f->optPause);
+        box(f->optPause, "pause");
         if (!tick()) return;
-        if (f->chkMark->value() == 0) box(f->chkMark);
+        if (f->chkMark->value() == 0) box(f->chkMark, "tick the marking box");
         if (!tick()) return;
         const int flags = below(4) == 0 ? 1 + below(3) : 4;
         for (int k = 0; k < flags; ++k) {
-            if (f->chkFlag->value() == 0) box(f->chkFlag);
+            if (f->chkFlag->value() == 0) box(f->chkFlag, "plant a flag");
             if (!tick()) return;
             if (k + 1 == flags) break;
-            box(f->option(static_cast<Heading>(1 + below(16))));
+            box(f->option(static_cast<Heading>(1 + below(16))), "steer");
             for (int n = 1 + below(40); n > 0; --n)
                 if (!tick()) return;
-            box(f->optPause);
+            box(f->optPause, "pause");
             if (!tick()) return;
         }
-        if (below(3) == 0) box(f->chkConfirm);
-        else if (below(5) == 0 && f->cmdCancel->isVisible()) QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        if (below(3) == 0) {
+            box(f->chkConfirm, "confirm");
+        } else if (below(5) == 0 && f->cmdCancel->isVisible()) {
+            note("mark: cancel");
+            QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        }
     }
 
     void titleOrTick() {
@@ -447,7 +456,10 @@ private:
         static const Qt::Key keys[] = {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Left,
                                        Qt::Key_Right, Qt::Key_Escape, Qt::Key_7, Qt::Key_Backspace};
         const Qt::Key k = keys[below(8)];
-        QWidget* to = form->focusWidget() ? form->focusWidget() : form;
+        // Keys reach the control with the focus; a control hidden since it had
+        // the focus gets none (a user cannot type to a hidden control).
+        QWidget* to = form->focusWidget();
+        if (!to || !to->isVisible()) to = form;
         if (spareEnd(to)) return;
         note("key " + std::to_string(k) + " to " + label(to));
         QTest::keyClick(to, k);
@@ -496,6 +508,11 @@ private:
     }
 
     void note(const std::string& what) {
+        if (traceFrom_ >= 0 && event_ >= traceFrom_ && program_) {
+            const BasQor& q = program_->q;
+            std::fprintf(stderr, "%ld: %s [CntTarg %d CntFlag %d TargNo %d at %d,%d]\n", event_, what.c_str(), q.CntTarg,
+                         q.CntFlag, q.TargNo, q.PosEast, q.PosSouth);
+        }
         recent_.push_back(std::to_string(event_) + ": " + what);
         if (recent_.size() > 40) recent_.pop_front();
     }
@@ -515,6 +532,8 @@ private:
     std::deque<std::string> recent_;
     long event_ = 0;
     long programs_ = 0;
+    // DORVAK_ROBUST_TRACE=N prints every action from action N on, with the counters.
+    long traceFrom_ = envNumber("DORVAK_ROBUST_TRACE", -1);
     long ended_ = 0, closed_ = 0;
     long maxTarg_ = 0, maxReview_ = 0, sprayed_ = 0, blocks_ = 0, air_ = 0;
     int lastTreat_ = 0;
