@@ -1,5 +1,5 @@
 #pragma once
-// Application-wide look: the Fusion style, DejaVu fonts at pixel sizes, and
+// Application-wide look: the Fusion style, the screens' face at pixel sizes, and
 // whole-pixel scaling on high-density screens.
 
 class QApplication;

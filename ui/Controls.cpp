@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -12,8 +13,9 @@ namespace dorvak::ui {
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
 QFont screenFont(double points, bool bold) {
-    // The condensed face keeps the captions within the sizes the screens were laid out for.
-    QFont f("DejaVu Sans Condensed");
+    // A narrow sans-serif: the only face among Debian's whose widths keep every
+    // one-line caption whole in the sizes the screens were laid out for.
+    QFont f(kScreenFace);
     f.setPixelSize(pointsToPixels(points));
     f.setBold(bold);
     return f;
@@ -59,6 +61,46 @@ void CommandButton::setCaptionColour(const QColor& c) {
     QPalette p = label_->palette();
     p.setColor(QPalette::WindowText, c);
     label_->setPalette(p);
+}
+
+void CommandButton::setFaceColour(const QColor& c) {
+    face_ = c;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (!face_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, *face_);
+    // The edge: black outside, white and grey inside; pressed, it sinks.
+    const QColor white(255, 255, 255), grey(128, 128, 128), black(0, 0, 0);
+    p.setPen(black);
+    p.drawRect(r.adjusted(0, 0, -1, -1));  // the outline, one pixel
+    const QRect in = r.adjusted(1, 1, -1, -1);
+    if (isDown()) {
+        p.setPen(grey);
+        p.drawLine(in.left(), in.top(), in.right() - 1, in.top());
+        p.drawLine(in.left(), in.top(), in.left(), in.bottom() - 1);
+    } else {
+        p.setPen(white);
+        p.drawLine(in.left(), in.top(), in.right() - 1, in.top());
+        p.drawLine(in.left(), in.top(), in.left(), in.bottom() - 1);
+        p.setPen(grey);
+        for (int i = 0; i < 2; ++i) {
+            p.drawLine(in.left() + i, in.bottom() - i, in.right() - i, in.bottom() - i);
+            p.drawLine(in.right() - i, in.top() + i, in.right() - i, in.bottom() - i);
+        }
+    }
+    if (hasFocus()) {
+        QPen dots(black);
+        dots.setStyle(Qt::DotLine);
+        p.setPen(dots);
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+    }
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {
@@ -206,7 +248,9 @@ void OptionGroup::clear() {
 HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
     setSingleStep(1);
     setPageStep(1);
-    setFocusPolicy(Qt::NoFocus);
+    // The keyboard reaches the bar in its form's tab order; keys move the
+    // thumb without a Scroll, as the arrows and the track do.
+    setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QScrollBar::sliderPressed, this, [this] { last_ = value(); });
     // A drag reports only where the mouse went; the screens want every
@@ -219,6 +263,25 @@ HScrollBar::HScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
             if (onScroll) onScroll(p);
         }
     });
+}
+
+void HScrollBar::keyPressEvent(QKeyEvent* e) {
+    // Left and up lower the value, right and down raise it; page keys move by
+    // the large change, home and end go to the ends.
+    SliderAction a = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: a = SliderSingleStepSub; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: a = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: a = SliderPageStepSub; break;
+    case Qt::Key_PageDown: a = SliderPageStepAdd; break;
+    case Qt::Key_Home: a = SliderToMinimum; break;
+    case Qt::Key_End: a = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(e); return;
+    }
+    triggerAction(a);
+    e->accept();
 }
 
 // ---- ListBox

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "ui/Canvas.h"
 
@@ -29,6 +30,7 @@ using Handler = std::function<void()>;
 // Font sizes are given in points at 96 dpi and set as pixel sizes, so text
 // keeps its place among the fixed-size controls on every screen.
 int pointsToPixels(double points);
+inline constexpr const char* kScreenFace = "Liberation Sans Narrow";
 QFont screenFont(double points, bool bold);
 
 class Label : public QLabel {
@@ -48,13 +50,19 @@ public:
     QString caption() const;
     void setCaptionFont(const QFont& f);
     void setCaptionColour(const QColor& c);
+    // A face of one flat colour inside a raised edge; without one the button
+    // keeps the system's face.
+    void setFaceColour(const QColor& c);
+    std::optional<QColor> faceColour() const { return face_; }
     Handler onClick;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QLabel* label_;
+    std::optional<QColor> face_;
 };
 
 class TextBox : public QLineEdit {
@@ -129,6 +137,9 @@ public:
     explicit HScrollBar(QWidget* parent);
     // Runs for every position the thumb passes while dragged, with that position.
     std::function<void(int)> onScroll;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     int last_ = 0;

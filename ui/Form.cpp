@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,9 +99,6 @@ void Form::build(const std::vector<ControlSpec>& table) {
             l->setFont(specFont(s));
             l->setAlignment(s.centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
             if (s.border) l->setFrameStyle(QFrame::Box | QFrame::Plain);
-            // A label one line high keeps its caption on that line: a wrapped
-            // tail would fall below the label and be lost.
-            if (s.h < 2 * QFontMetrics(l->font()).lineSpacing()) l->setWordWrap(false);
             w = l;
             break;
         }
@@ -111,6 +107,7 @@ void Form::build(const std::vector<ControlSpec>& table) {
             b->setCaption(caption);
             b->setCaptionFont(specFont(s));
             if (s.fore) b->setCaptionColour(*s.fore);
+            if (s.back) b->setFaceColour(*s.back);
             w = b;
             break;
         }
