@@ -1,10 +1,12 @@
 // The search screen and the description screen, driven through their real
 // controls; the timer handler is called directly.
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -87,6 +89,20 @@ struct SearchScreen : ::testing::Test {
 };
 
 uint32_t px(Find1* f, int x, int y) { return f->picScene->canvas().rgbAt(x, y); }
+
+// A count of hundredths of an hour as a read-out writes it, in the user's number
+// format, built digit by digit: 6 "0.06", -3 "-0.03", 10 "0.1", 999 "9.99", 400 "4".
+QString hundredthsText(long long n) {
+    const QLocale loc;
+    const long long a = n < 0 ? -n : n;
+    QString text = QString::number(a / 100);
+    if (a % 100 != 0) {
+        QString digits = QString::number(a % 100).rightJustified(2, '0');
+        if (digits.endsWith('0')) digits.chop(1);
+        text += loc.decimalPoint() + digits;
+    }
+    return n < 0 ? loc.negativeSign() + text : text;
+}
 
 std::vector<QWidget*> panels(Find1* f) {
     return {f->chkMark, f->lblFlag, f->txtFlag, f->chkFlag, f->lblConfirm, f->cmdCancel, f->chkConfirm,
@@ -416,6 +432,34 @@ TEST_F(SearchScreen, MovingTickShowsTheSceneUnderTheSearcher) {
     // The searcher's dot and the heading line east.
     for (auto [x, y] : std::vector<std::pair<int, int>>{{270, 270}, {267, 270}, {270, 273}, {280, 270}, {282, 270}})
         EXPECT_EQ(px(f, x, y), kBlackPx) << x << "," << y;
+}
+
+// The hours read-outs around the end of the allowed time, where a user watches
+// them: every count of hundredths lapsed from 15 before the limit to 15 after it.
+TEST_F(SearchScreen, HoursReadOutsShowWholeHundredthsAroundTheLimit) {
+    for (int16_t air : {0, 1}) {
+        field();
+        s.q.AirSearch = air;
+        Find1* f = open();
+        ASSERT_NE(f, nullptr);
+        click(f->option(Heading::E));
+        for (int hours : {1, 3, 10, 40}) {
+            for (int k = 100 * hours - 15; k <= 100 * hours + 15; ++k) {
+                // A clock count that gives k hundredths after the tick's step: 15 units a
+                // hundredth on the ground (floored); in the air a tenth of the ground
+                // count, which here lies half a tenth above k (rounded to even k) or just below it.
+                const int ground = air == 0 ? k : 10 * k + (k % 2 == 0 ? 5 : -4);
+                s.q.SearchHr = hours;
+                s.q.LapseCnt = 15.0 * ground + (k % 3) * 7 - 3;
+                f->timMove_Timer();
+                SCOPED_TRACE("air " + std::to_string(air) + ", " + std::to_string(hours) + " h, " +
+                             std::to_string(k) + " hundredths lapsed");
+                EXPECT_EQ(f->txtLapseHr->text().toStdString(), hundredthsText(k).toStdString());
+                EXPECT_EQ(f->txtHrLeft->text().toStdString(), hundredthsText(100LL * hours - k).toStdString());
+            }
+        }
+        closeBox(f);
+    }
 }
 
 TEST_F(SearchScreen, RangeRingsOnlyWithTheVariableRange) {
