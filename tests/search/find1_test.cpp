@@ -511,6 +511,41 @@ TEST_F(SearchScreen, SlowSearchStepsOnceInFourEvents) {
     EXPECT_EQ(s.q.PosEast, kStartEast - 6);
 }
 
+// The figures of a moving tick lie in the order they are drawn: the scene, the
+// searcher's dot and range rings, the flags, the heading line, then the bands.
+TEST_F(SearchScreen, EachFigureOfTheTickCoversTheOnesDrawnBeforeIt) {
+    // Band 1 west of the searcher over the heading line; band 2 south of him over
+    // his dot, the inner range ring and flag 1.
+    field({{1, kStartEast - 16, kStartSouth, 6}, {2, kStartEast, kStartSouth + 12, 9}});
+    s.q.VRange = 1;
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    for (int i = 1; i <= kRows; ++i) s.q.BndVis[static_cast<std::size_t>(i)] = 20;
+    // Flag 1 of target 1 to be drawn at (266, 292), flag 2 at (261, 279), once shifted 3 east.
+    s.q.FlagScrX[1][1] = 263;
+    s.q.FlagScrY[1][1] = 292;
+    s.q.FlagScrX[2][1] = 258;
+    s.q.FlagScrY[2][1] = 279;
+    click(f->option(Heading::W));
+    f->timMove_Timer();
+
+    struct Probe { int x, y; int colour; const char* what; };
+    const std::vector<Probe> probes = {
+        {270, 267, Black, "the dot over the scene"},
+        {275, 270, Black, "the inner ring over the scene"},
+        {268, 269, LightBlue, "flag 2 over the dot"},
+        {264, 270, Black, "the heading line over flag 2"},
+        {266, 290, Black, "flag 1's pole over the scene"},
+        {259, 270, Yellow, "band 1 over the heading line"},
+        {270, 273, Yellow, "band 2 over the dot"},
+        {270, 275, Yellow, "band 2 over the inner ring"},
+        {270, 284, Yellow, "band 2 over flag 1"},
+        {266, 286, Yellow, "band 2 over flag 1's pole"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(px(f, p.x, p.y), kPalette[p.colour]) << p.what << " at " << p.x << "," << p.y;
+}
+
 TEST_F(SearchScreen, BandsInRangeAreSighted) {
     // One band 18 units east of the start, another far away.
     field({{1, kStartEast + 18, kStartSouth, 5}, {2, 300, 300, 8}});
