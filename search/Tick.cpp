@@ -95,7 +95,10 @@ void clockStep(BasQor& q, SearchControls& ctl) {
     q.LapseCnt += kStepCost;
     const int32_t lapseHr = lapseHundredths(q.LapseCnt, q.AirSearch);
     ctl.setNumber(ReadOut::LapseHr, lapseHr / 100.0);
-    ctl.setNumber(ReadOut::HrLeft, static_cast<double>(q.SearchHr) - lapseHr / 100.0);
+    // Hours left from whole hundredths with one division, so the read-out shows
+    // 0.06, not the binary remainder of 3 - 2.94.
+    const long long leftHundredths = 100LL * q.SearchHr - lapseHr;
+    ctl.setNumber(ReadOut::HrLeft, static_cast<double>(leftHundredths) / 100.0);
 }
 
 Step stepTaken(const BasQor& q, Heading h) {

@@ -1,10 +1,12 @@
 // The search screen and the description screen, driven through their real
 // controls; the timer handler is called directly.
 #include <QApplication>
+#include <QLocale>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -87,6 +89,20 @@ struct SearchScreen : ::testing::Test {
 };
 
 uint32_t px(Find1* f, int x, int y) { return f->picScene->canvas().rgbAt(x, y); }
+
+// A count of hundredths of an hour as a read-out writes it, in the user's number
+// format, built digit by digit: 6 "0.06", -3 "-0.03", 10 "0.1", 999 "9.99", 400 "4".
+QString hundredthsText(long long n) {
+    const QLocale loc;
+    const long long a = n < 0 ? -n : n;
+    QString text = QString::number(a / 100);
+    if (a % 100 != 0) {
+        QString digits = QString::number(a % 100).rightJustified(2, '0');
+        if (digits.endsWith('0')) digits.chop(1);
+        text += loc.decimalPoint() + digits;
+    }
+    return n < 0 ? loc.negativeSign() + text : text;
+}
 
 std::vector<QWidget*> panels(Find1* f) {
     return {f->chkMark, f->lblFlag, f->txtFlag, f->chkFlag, f->lblConfirm, f->cmdCancel, f->chkConfirm,
@@ -418,6 +434,34 @@ TEST_F(SearchScreen, MovingTickShowsTheSceneUnderTheSearcher) {
         EXPECT_EQ(px(f, x, y), kBlackPx) << x << "," << y;
 }
 
+// The hours read-outs around the end of the allowed time, where a user watches
+// them: every count of hundredths lapsed from 15 before the limit to 15 after it.
+TEST_F(SearchScreen, HoursReadOutsShowWholeHundredthsAroundTheLimit) {
+    for (int16_t air : {0, 1}) {
+        field();
+        s.q.AirSearch = air;
+        Find1* f = open();
+        ASSERT_NE(f, nullptr);
+        click(f->option(Heading::E));
+        for (int hours : {1, 3, 10, 40}) {
+            for (int k = 100 * hours - 15; k <= 100 * hours + 15; ++k) {
+                // A clock count that gives k hundredths after the tick's step: 15 units a
+                // hundredth on the ground (floored); in the air a tenth of the ground
+                // count, which here lies half a tenth above k (rounded to even k) or just below it.
+                const int ground = air == 0 ? k : 10 * k + (k % 2 == 0 ? 5 : -4);
+                s.q.SearchHr = hours;
+                s.q.LapseCnt = 15.0 * ground + (k % 3) * 7 - 3;
+                f->timMove_Timer();
+                SCOPED_TRACE("air " + std::to_string(air) + ", " + std::to_string(hours) + " h, " +
+                             std::to_string(k) + " hundredths lapsed");
+                EXPECT_EQ(f->txtLapseHr->text().toStdString(), hundredthsText(k).toStdString());
+                EXPECT_EQ(f->txtHrLeft->text().toStdString(), hundredthsText(100LL * hours - k).toStdString());
+            }
+        }
+        closeBox(f);
+    }
+}
+
 TEST_F(SearchScreen, RangeRingsOnlyWithTheVariableRange) {
     for (int16_t vrange : {0, 1}) {
         field();
@@ -465,6 +509,41 @@ TEST_F(SearchScreen, SlowSearchStepsOnceInFourEvents) {
     click(f->option(Heading::W));
     for (int i = 0; i < 8; ++i) f->timMove_Timer();
     EXPECT_EQ(s.q.PosEast, kStartEast - 6);
+}
+
+// The figures of a moving tick lie in the order they are drawn: the scene, the
+// searcher's dot and range rings, the flags, the heading line, then the bands.
+TEST_F(SearchScreen, EachFigureOfTheTickCoversTheOnesDrawnBeforeIt) {
+    // Band 1 west of the searcher over the heading line; band 2 south of him over
+    // his dot, the inner range ring and flag 1.
+    field({{1, kStartEast - 16, kStartSouth, 6}, {2, kStartEast, kStartSouth + 12, 9}});
+    s.q.VRange = 1;
+    Find1* f = open();
+    ASSERT_NE(f, nullptr);
+    for (int i = 1; i <= kRows; ++i) s.q.BndVis[static_cast<std::size_t>(i)] = 20;
+    // Flag 1 of target 1 to be drawn at (266, 292), flag 2 at (261, 279), once shifted 3 east.
+    s.q.FlagScrX[1][1] = 263;
+    s.q.FlagScrY[1][1] = 292;
+    s.q.FlagScrX[2][1] = 258;
+    s.q.FlagScrY[2][1] = 279;
+    click(f->option(Heading::W));
+    f->timMove_Timer();
+
+    struct Probe { int x, y; int colour; const char* what; };
+    const std::vector<Probe> probes = {
+        {270, 267, Black, "the dot over the scene"},
+        {275, 270, Black, "the inner ring over the scene"},
+        {268, 269, LightBlue, "flag 2 over the dot"},
+        {264, 270, Black, "the heading line over flag 2"},
+        {266, 290, Black, "flag 1's pole over the scene"},
+        {259, 270, Yellow, "band 1 over the heading line"},
+        {270, 273, Yellow, "band 2 over the dot"},
+        {270, 275, Yellow, "band 2 over the inner ring"},
+        {270, 284, Yellow, "band 2 over flag 1"},
+        {266, 286, Yellow, "band 2 over flag 1's pole"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(px(f, p.x, p.y), kPalette[p.colour]) << p.what << " at " << p.x << "," << p.y;
 }
 
 TEST_F(SearchScreen, BandsInRangeAreSighted) {

@@ -335,6 +335,51 @@ TEST(GroundRule, FastSpansPaintExactlyTheReferencePixels) {
     EXPECT_GT(paintedCases, cases / 2) << "most cases must paint something";
 }
 
+// --- Paint order -------------------------------------------------------------------
+
+// Within a row the seen mark, the block-found outline, the show-all outline and
+// the sighting are drawn in that order, and each row over the rows before it.
+TEST(PaintOrder, LaterFiguresCoverEarlierOnes) {
+    struct Probe { int x, y; int air, ground; const char* what; };
+    const std::vector<Probe> probes = {
+        {305, 270, Yellow, Yellow, "row 1's seen mark under row 2's sighting"},
+        {308, 270, Yellow, Yellow, "row 1's outlines under row 2's sighting"},
+        {300, 270, Yellow, Yellow, "row 2's seen mark under its own sighting"},
+        {312, 270, Yellow, Yellow, "row 2's outlines under its own sighting"},
+        {292, 270, LightRed, Yellow, "row 3's seen mark over row 2's sighting (air), under its own (ground)"},
+        {295, 270, Blue, Yellow, "row 3's show-all outline over row 2's sighting (air), under its own (ground)"},
+        {100, 60, LightRed, LightRed, "row 4's seen mark"},
+        {103, 60, Blue, Blue, "row 4's show-all outline over its block-found outline and its seen mark's rim"},
+    };
+    for (int air : {1, 0}) {
+        SCOPED_TRACE(air == 1 ? "aerial rule" : "ground rule");
+        Field f(4);
+        f.q.AirSearch = static_cast<int16_t>(air);
+        f.q.RetainBnd = 1;
+        f.q.RadVis = 4;  // the small bands are never shown from the air
+        f.ctl.setTicked(Box::ShowAll, true);
+        // Every band seen before and found by a block search; row 4 lies beyond the sighting box.
+        const struct { int x, y, r, seen; } bands[] = {
+            {305, 270, 3, 3}, {300, 270, 12, 9}, {292, 270, 3, 3}, {100, 60, 3, 3}};
+        for (int i = 1; i <= 4; ++i) {
+            const auto& b = bands[i - 1];
+            f.place(i, b.x, b.y, b.r);
+            f.q.BndSeen[static_cast<std::size_t>(i)] = static_cast<int16_t>(b.seen);
+            f.q.BlockFound[static_cast<std::size_t>(i)] = static_cast<int16_t>(b.r);
+        }
+        f.loop();
+        for (const Probe& p : probes)
+            EXPECT_EQ(f.at(p.x, p.y), kPalette[air == 1 ? p.air : p.ground]) << p.what << " at " << p.x << "," << p.y;
+
+        // Without "Show  all" the block-found outline lies over the seen mark's rim.
+        f.ctl.setTicked(Box::ShowAll, false);
+        f.ctl.canvas().cls();
+        f.loop();
+        EXPECT_EQ(f.at(103, 60), kPalette[LightMagenta]);
+        EXPECT_EQ(f.at(100, 60), kPalette[LightRed]);
+    }
+}
+
 // --- Variable range, shift -----------------------------------------------------------
 
 TEST(VariableRange, EachBandIsSightedAtItsOwnDistance) {

@@ -224,6 +224,7 @@ TEST(SearchTick, RangeRingsOnlyWithVariableRange) {
 
 // ---- clock ----
 
+// Each read-out holds the double nearest its hundredths, not one a bit off.
 TEST(SearchTick, ClockShowsHundredthsOfAnHour) {
     struct Case { int16_t air; int ticks; double lapseHr, hrLeft; };
     for (auto c : {Case{0, 4, 0, 10}, Case{0, 5, 0.01, 9.99}, Case{0, 145, 0.29, 9.71}, Case{1, 25, 0, 10},
@@ -232,8 +233,8 @@ TEST(SearchTick, ClockShowsHundredthsOfAnHour) {
         s.q.AirSearch = c.air;
         for (int t = 0; t < c.ticks; ++t) clockStep(s.q, s.fake);
         EXPECT_EQ(s.q.LapseCnt, 3.0 * c.ticks);
-        EXPECT_DOUBLE_EQ(s.fake.number(ReadOut::LapseHr), c.lapseHr) << "air " << c.air << ", " << c.ticks << " ticks";
-        EXPECT_DOUBLE_EQ(s.fake.number(ReadOut::HrLeft), c.hrLeft) << "air " << c.air << ", " << c.ticks << " ticks";
+        EXPECT_EQ(s.fake.number(ReadOut::LapseHr), c.lapseHr) << "air " << c.air << ", " << c.ticks << " ticks";
+        EXPECT_EQ(s.fake.number(ReadOut::HrLeft), c.hrLeft) << "air " << c.air << ", " << c.ticks << " ticks";
     }
 }
 
@@ -242,8 +243,8 @@ TEST(SearchTick, ClockGoesOnBelowZeroHoursLeft) {
     s.q.SearchHr = 1;
     s.q.LapseCnt = 2247;  // 2250 after the step: 150 hundredths
     clockStep(s.q, s.fake);
-    EXPECT_DOUBLE_EQ(s.fake.number(ReadOut::LapseHr), 1.5);
-    EXPECT_DOUBLE_EQ(s.fake.number(ReadOut::HrLeft), -0.5);
+    EXPECT_EQ(s.fake.number(ReadOut::LapseHr), 1.5);
+    EXPECT_EQ(s.fake.number(ReadOut::HrLeft), -0.5);
 }
 
 TEST(SearchTick, HoursLapsedAreExactForEveryWholeCount) {
