@@ -13,6 +13,11 @@ namespace {
 
 std::string colourName(const QColor& c) { return c.name().toStdString(); }
 
+std::string rectText(const QRect& r) {
+    return std::to_string(r.x()) + ", " + std::to_string(r.y()) + ", " + std::to_string(r.width()) + " x " +
+           std::to_string(r.height());
+}
+
 // The colour a row asks for: its own, or the window system's for that role.
 QColor expected(const QWidget* w, const QColor& c, QPalette::ColorRole role) {
     return c.isValid() ? c : QApplication::palette(w).color(role);
@@ -47,7 +52,7 @@ void expectControl(const ui::Form& form, const ControlRow& row, std::source_loca
     QWidget* w = form.control(row.name);
     ASSERT_NE(w, nullptr);
     expectKind(w, QString::fromUtf8(row.name));
-    EXPECT_EQ(w->geometry(), row.rect);
+    EXPECT_TRUE(w->geometry() == row.rect) << "at " << rectText(w->geometry()) << ", not " << rectText(row.rect);
     if (row.visible) {
         // As it stands on its form, whether or not the form is on the screen yet.
         EXPECT_EQ(w->isVisibleTo(&form), *row.visible) << "visible";
@@ -55,7 +60,7 @@ void expectControl(const ui::Form& form, const ControlRow& row, std::source_loca
     if (row.pixels) {
         EXPECT_EQ(w->font().pixelSize(), *row.pixels);
         const QString face = ui::screenFont(8.25, row.bold.value_or(false)).family();
-        EXPECT_EQ(w->font().family(), face) << "face \"" << w->font().family().toStdString() << "\"";
+        EXPECT_EQ(w->font().family().toStdString(), face.toStdString()) << "face";
     }
     if (row.bold) {
         EXPECT_EQ(w->font().bold(), *row.bold);
@@ -63,12 +68,12 @@ void expectControl(const ui::Form& form, const ControlRow& row, std::source_loca
     if (row.back) {
         const QColor back = w->palette().color(w->backgroundRole());
         const QColor want = expected(w, *row.back, w->backgroundRole());
-        EXPECT_EQ(back, want) << "background " << colourName(back) << ", not " << colourName(want);
+        EXPECT_TRUE(back == want) << "background " << colourName(back) << ", not " << colourName(want);
     }
     if (row.fore) {
         const QColor fore = w->palette().color(w->foregroundRole());
         const QColor want = expected(w, *row.fore, w->foregroundRole());
-        EXPECT_EQ(fore, want) << "text colour " << colourName(fore) << ", not " << colourName(want);
+        EXPECT_TRUE(fore == want) << "text colour " << colourName(fore) << ", not " << colourName(want);
     }
 
     std::optional<QString> shown;
@@ -123,7 +128,7 @@ void expectForm(const ui::Form& form, const char* caption, QSize client, const Q
     EXPECT_EQ(form.size(), client);
     const QColor have = form.palette().color(QPalette::Window);
     const QColor want = expected(&form, back, QPalette::Window);
-    EXPECT_EQ(have, want) << "background " << colourName(have) << ", not " << colourName(want);
+    EXPECT_TRUE(have == want) << "background " << colourName(have) << ", not " << colourName(want);
 }
 
 }  // namespace dorvak::test
