@@ -5,6 +5,7 @@
 
 #include "field/Find2.h"
 #include "search/Select1a.h"
+#include "support/ControlChecks.h"
 #include "support/ScreenFixture.h"
 
 using namespace dorvak;
@@ -43,6 +44,28 @@ TEST_F(TitleScreen, ControlsWearTheTitleGreysExceptTheCredit) {
     EXPECT_EQ(img.pixelColor(18, 522), QApplication::palette().color(QPalette::Window));  // lblKel
     EXPECT_EQ(f->get<Label>("lblKel")->geometry(), QRect(16, 520, 185, 17));
     EXPECT_EQ(f->cmdContinue->geometry(), QRect(288, 208, 209, 133));
+}
+
+TEST_F(TitleScreen, EveryControlAsItsTableHasIt) {
+    test::expectForm(*f, "Title", {792, 573}, QColor(192, 192, 192));
+    const QColor grey(224, 224, 224);
+    const QColor sys = test::kSystemColour;
+    // Name, place and size, caption, centred, font pixel size (24 pt = 32, the
+    // 8.25 pt default = 11), bold, background and text colours, shown after the
+    // load, ticked or selected. The credit's text is the program's own.
+    test::expectControls(*f, {
+        {"lblTitle", {216, 104, 345, 81}, "Band block target delimitation", true, 32, true, grey, sys, true},
+        {"cmdContinue", {288, 208, 209, 133}, "\"Click\" to run the programme", {}, 32, true, grey, sys, true},
+        {"lblClust", {264, 368, 249, 49},
+         "Degree of clustering -Select ONLY for exploratory purposes. Ignore in normal operation when "
+         "\"clustering\" selected randomly",
+         true, 11, false, grey, sys, true},
+        {"chkClust", {304, 432, 169, 25}, "\"Click\" to select cluster level", {}, 11, false, grey, sys, true, false},
+        {"optHigh", {240, 464, 81, 33}, "High", {}, 11, false, grey, sys, false, false},
+        {"optMed", {344, 464, 81, 33}, "Medium", {}, 11, false, grey, sys, false, false},
+        {"optLow", {448, 464, 81, 33}, "Low", {}, 11, false, grey, sys, false, false},
+        {"lblKel", {16, 520, 185, 17}, nullptr, true, 11, false, sys, sys, true},
+    });
 }
 
 TEST_F(TitleScreen, ClusterBoxShowsTheOptionsForGood) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "results/Control4.h"
 #include "results/Dist3.h"
@@ -77,30 +79,35 @@ TEST_F(TargetsScreen, LoadStartsBeforeTheFirstTargetWithTheDesignTexts) {
 
 TEST_F(TargetsScreen, ControlsAsDesigned) {
     open();
-    // Name, place and size, design text, whether it is centred, font pixel size
-    // (13.5 pt = 18, 12 pt = 16, default 8.25 pt = 11) and bold.
+    test::expectForm(*f, "Targets", {792, 573}, test::kSystemColour);
+    const QColor label(224, 224, 224), sys = test::kSystemColour;
+    // Name, place and size, design text, centred (else left-aligned), font pixel size
+    // (13.5 pt = 18, 12 pt = 16, default 8.25 pt = 11), bold, background and text
+    // colours, shown.
     Control4 design(s.ctx);  // before its load writes txtNumTarg
-    test::expectControls(design, {
-        {"cmdTargets", {584, 24, 201, 49}, "\"Click\" to show target", {}, 16, true},
-        {"lblNumTarg", {592, 80, 81, 33}, "Number of target", false, 11, false},
-        {"txtNumTarg", {696, 80, 81, 33}, "Target", true, 11, false},
-        {"lblArea", {592, 120, 81, 33}, "Area -sq km", true, 11, false},
-        {"txtArea", {696, 120, 81, 33}, "Area", true, 11, false},
-        {"lblSpray", {592, 168, 81, 33}, "Band sprayed - ha", true, 11, false},
-        {"txtSpray", {696, 168, 81, 33}, "Spray", true, 11, false},
-        {"lblTotSpray", {592, 216, 81, 33}, "Total Band sprayed - ha", true, 11, false},
-        {"txtTotSpray", {696, 216, 81, 33}, "totspray", true, 11, false},
-        {"lblPerc", {592, 264, 81, 33}, "Percentage infestation", true, 11, false},
-        {"txtPerc", {696, 264, 81, 33}, "%", true, 11, false},
-        {"lblScale", {672, 312, 100, 100}, "               1 sq km", true, 18, true},
-        {"cmdNext", {696, 520, 81, 33}, "Next", {}, 11, false},
-    });
-    // Faces: the buttons' greys (the style shades them), the labels' light grey,
-    // the scale square dark grey with white text.
-    EXPECT_EQ(design.cmdTargets->palette().color(QPalette::Button), QColor(192, 192, 192));
-    EXPECT_EQ(design.cmdNext->palette().color(QPalette::Button), QColor(224, 224, 224));
+    const std::vector<test::ControlRow> rows = {
+        {"cmdTargets", {584, 24, 201, 49}, "\"Click\" to show target", {}, 16, true, QColor(192, 192, 192), sys, true},
+        {"lblNumTarg", {592, 80, 81, 33}, "Number of target", false, 11, false, label, sys, true},
+        {"txtNumTarg", {696, 80, 81, 33}, "Target", true, 11, false, sys, sys, true},
+        {"lblArea", {592, 120, 81, 33}, "Area -sq km", true, 11, false, label, sys, true},
+        {"txtArea", {696, 120, 81, 33}, "Area", true, 11, false, sys, sys, true},
+        {"lblSpray", {592, 168, 81, 33}, "Band sprayed - ha", true, 11, false, label, sys, true},
+        {"txtSpray", {696, 168, 81, 33}, "Spray", true, 11, false, sys, sys, true},
+        {"lblTotSpray", {592, 216, 81, 33}, "Total Band sprayed - ha", true, 11, false, label, sys, true},
+        {"txtTotSpray", {696, 216, 81, 33}, "totspray", true, 11, false, sys, sys, true},
+        {"lblPerc", {592, 264, 81, 33}, "Percentage infestation", true, 11, false, label, sys, true},
+        {"txtPerc", {696, 264, 81, 33}, "%", true, 11, false, sys, sys, true},
+        {"lblScale", {672, 312, 100, 100}, "               1 sq km", true, 18, true, QColor(64, 64, 64),
+         QColor(255, 255, 255), true},
+        {"cmdNext", {696, 520, 81, 33}, "Next", {}, 11, false, label, sys, true},
+    };
+    test::expectControls(design, rows);
+    // The load changes no caption, colour or visibility: only txtNumTarg's text.
+    for (test::ControlRow row : rows) {
+        if (std::string(row.name) == "txtNumTarg") row.text = "0";
+        test::expectControl(*f, row);
+    }
     EXPECT_EQ(f->formImage().pixel(593, 111) & 0xFFFFFFu, 0xE0E0E0u);
-    EXPECT_EQ(design.get<Label>("lblScale")->palette().color(QPalette::WindowText), QColor(255, 255, 255));
 }
 
 TEST_F(TargetsScreen, EachPressShowsTheNextTargetWithItsBandsAndArea) {

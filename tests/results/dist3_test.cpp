@@ -36,14 +36,15 @@ protected:
 
 TEST_F(DistributionScreen, ControlsAsDesignedWithTheFocusOnNext) {
     open();
-    EXPECT_EQ(f->windowTitle(), "Distribution");
-    EXPECT_EQ(f->size(), QSize(792, 573));
-    // Name, place and size, text, whether it is centred, font pixel size and bold:
-    // 9.75 pt bold on "Next" and the scale; "Print" in the 8.25 pt default.
+    test::expectForm(*f, "Distribution", {792, 573}, QColor(255, 255, 255));
+    const QColor sys = test::kSystemColour;
+    // Name, place and size, text, centred, font pixel size and bold (9.75 pt bold =
+    // 13 bold on "Next" and the scale; "Print" in the 8.25 pt default = 11),
+    // background and text colours, shown.
     test::expectControls(*f, {
-        {"cmdPrint", {688, 320, 81, 33}, "Print", {}, 11, false},
-        {"cmdNext", {688, 480, 81, 33}, "Next", {}, 13, true},
-        {"lblScale", {680, 408, 92, 17}, "1 km", true, 13, true},
+        {"cmdPrint", {688, 320, 81, 33}, "Print", {}, 11, false, sys, sys, true},
+        {"cmdNext", {688, 480, 81, 33}, "Next", {}, 13, true, sys, sys, true},
+        {"lblScale", {680, 408, 92, 17}, "1 km", true, 13, true, QColor(0, 0, 0), QColor(255, 255, 255), true},
     });
     EXPECT_TRUE(f->cmdNext->hasFocus());  // first in the tab order
     auto* scale = f->get<Label>("lblScale");

@@ -93,33 +93,36 @@ TEST_F(ResultsScreen, PlacedWithItsClientAreaAtElevenThirty) {
 
 TEST_F(ResultsScreen, ControlsAsDesigned) {
     open();
-    // Name, place and size, design text, whether it is centred, font pixel size
-    // (13.5 pt = 18, 12 pt = 16, 9.75 pt = 13, default 8.25 pt = 11) and bold.
+    test::expectForm(*f, "Infestation", {792, 573}, QColor(255, 255, 255));
+    const QColor label(224, 224, 224), sys = test::kSystemColour;
+    // Name, place and size, design text, centred, font pixel size (13.5 pt = 18,
+    // 12 pt = 16, 9.75 pt = 13, default 8.25 pt = 11), bold, background and text
+    // colours, shown.
     const std::vector<test::ControlRow> rows = {
-        {"lblArea", {72, 24, 497, 33}, "Total area of 25 km * 25 km", true, 18, true},
-        {"lblMeanInf", {72, 96, 161, 33}, "Mean % infestation ", true, 16, true},
-        {"txtNewBandPC", {256, 96, 81, 33}, "%inf", true, 13, true},
-        {"lblMeanbnd", {384, 80, 81, 33}, "Mean size band - ha", true, 11, false},
-        {"txtMeanBnd", {504, 80, 65, 33}, "Meanbnd", true, 11, false},
-        {"lblNumBnd", {384, 128, 81, 33}, "Number bands", true, 11, false},
-        {"txtNoBnd", {504, 128, 65, 33}, "bands", true, 11, false},
-        {"lblAreaBnd", {384, 176, 81, 33}, "Toal area band - ha", true, 11, false},
-        {"txtAreaBnd", {504, 176, 65, 33}, "BndArea", true, 11, false},
-        {"lblTagInf", {32, 248, 457, 41}, "Targets", true, 18, true},
-        {"lblAtreat", {32, 312, 89, 41}, "Area treated - sq km", true, 11, false},
-        {"txtAtreat", {152, 312, 65, 33}, "atreat", true, 11, false},
-        {"lblPercTreat", {320, 312, 81, 41}, "% total population treated", true, 11, false},
-        {"txtPercTreat", {424, 312, 65, 33}, "% treat", true, 11, false},
-        {"lblAreaBndTr", {32, 376, 89, 33}, "Area band treated - ha", true, 11, false},
-        {"txtAreaBndTreat", {152, 376, 65, 33}, "Abandtreat", true, 11, false},
-        {"lblPercAT", {320, 376, 81, 41}, "% total area treated", true, 11, false},
-        {"txtPercAT", {424, 376, 65, 33}, "%ATreat", true, 11, false},
-        {"Label1", {32, 432, 89, 41}, "Number bands treated", true, 11, false},
-        {"txtNumBndTreat", {152, 432, 65, 33}, "NumBndTreat", true, 11, false},
-        {"lblmeanperc", {32, 496, 81, 41}, "Mean % target infestation", true, 11, false},
-        {"txtMeanPerc", {152, 496, 65, 33}, "Mean%", true, 11, false},
-        {"cmdPrint", {640, 424, 105, 57}, "\"Click\" to PRINT", {}, 16, true},
-        {"cmdNext", {656, 512, 81, 33}, "End", {}, 11, false},
+        {"lblArea", {72, 24, 497, 33}, "Total area of 25 km * 25 km", true, 18, true, label, sys, true},
+        {"lblMeanInf", {72, 96, 161, 33}, "Mean % infestation ", true, 16, true, label, sys, true},
+        {"txtNewBandPC", {256, 96, 81, 33}, "%inf", true, 13, true, sys, sys, true},
+        {"lblMeanbnd", {384, 80, 81, 33}, "Mean size band - ha", true, 11, false, label, sys, true},
+        {"txtMeanBnd", {504, 80, 65, 33}, "Meanbnd", true, 11, false, sys, sys, true},
+        {"lblNumBnd", {384, 128, 81, 33}, "Number bands", true, 11, false, label, sys, true},
+        {"txtNoBnd", {504, 128, 65, 33}, "bands", true, 11, false, sys, sys, true},
+        {"lblAreaBnd", {384, 176, 81, 33}, "Toal area band - ha", true, 11, false, label, sys, true},
+        {"txtAreaBnd", {504, 176, 65, 33}, "BndArea", true, 11, false, sys, sys, true},
+        {"lblTagInf", {32, 248, 457, 41}, "Targets", true, 18, true, label, sys, true},
+        {"lblAtreat", {32, 312, 89, 41}, "Area treated - sq km", true, 11, false, label, sys, true},
+        {"txtAtreat", {152, 312, 65, 33}, "atreat", true, 11, false, sys, sys, true},
+        {"lblPercTreat", {320, 312, 81, 41}, "% total population treated", true, 11, false, label, sys, true},
+        {"txtPercTreat", {424, 312, 65, 33}, "% treat", true, 11, false, sys, sys, true},
+        {"lblAreaBndTr", {32, 376, 89, 33}, "Area band treated - ha", true, 11, false, label, sys, true},
+        {"txtAreaBndTreat", {152, 376, 65, 33}, "Abandtreat", true, 11, false, sys, sys, true},
+        {"lblPercAT", {320, 376, 81, 41}, "% total area treated", true, 11, false, label, sys, true},
+        {"txtPercAT", {424, 376, 65, 33}, "%ATreat", true, 11, false, sys, sys, true},
+        {"Label1", {32, 432, 89, 41}, "Number bands treated", true, 11, false, label, sys, true},
+        {"txtNumBndTreat", {152, 432, 65, 33}, "NumBndTreat", true, 11, false, sys, sys, true},
+        {"lblmeanperc", {32, 496, 81, 41}, "Mean % target infestation", true, 11, false, label, sys, true},
+        {"txtMeanPerc", {152, 496, 65, 33}, "Mean%", true, 11, false, sys, sys, true},
+        {"cmdPrint", {640, 424, 105, 57}, "\"Click\" to PRINT", {}, 16, true, sys, sys, true},
+        {"cmdNext", {656, 512, 81, 33}, "End", {}, 11, false, sys, sys, true},
     };
     // The design texts as they stand before the load writes the figures.
     Infestation5 design(s.ctx);

@@ -178,46 +178,73 @@ TEST_F(SearchScreen, CaptionsAreExact) {
 
 TEST_F(SearchScreen, ControlsStandWhereTheLayoutPutsThem) {
     field();
+    s.q.ShowCoord = 1;  // the read-outs follow it in a ground search too
     Find1* f = open();
     ASSERT_NE(f, nullptr);
-    const QColor panel(224, 224, 224);
-    const int normal = pointsToPixels(8.25), large = pointsToPixels(9.75);
-    // Name, place and size, no text (the captions have their own test), whether the
-    // text is centred, font pixel size, bold, and the background and text colours
-    // where they are not the system's.
+    test::expectForm(*f, "Operate", {792, 573}, test::kSystemColour);
+    const QColor panel(224, 224, 224), white(255, 255, 255), sys = test::kSystemColour;
+    const QColor cardinal(255, 0, 0), half(0, 0, 255), other(0, 255, 0);
+    const int normal = 11, large = 13;  // pixels of 8.25 and 9.75 point at 96 dpi
+    // Name, place and size, caption or text after the load (the start position in the
+    // read-outs), centred, font pixel size, bold, background and text colours, shown
+    // after a ground search's load with coordinates and no local information, ticked
+    // or selected.
     test::expectControls(*f, {
-        {"picScene", {-16, 0, 540, 540}},
-        {"chkBlock", {544, 16, 65, 49}, {}, {}, normal, false, QColor(255, 192, 255)},
-        {"chkCount", {544, 80, 65, 49}, {}, {}, normal, false, QColor(255, 224, 192)},
-        {"txtCount", {544, 136, 65, 33}, {}, true, normal, false},
-        {"chkGenSpace", {544, 176, 65, 49}, {}, {}, normal, false, QColor(255, 192, 192)},
-        {"txtVRange", {544, 232, 81, 33}, {}, true, normal, false},
-        {"chkSlow", {632, 96, 153, 17}, {}, {}, normal, false, QColor(0, 0, 192), QColor(255, 255, 255)},
-        {"chkConfirm", {632, 96, 153, 25}, {}, {}, large, true, panel},
-        {"chkMark", {632, 120, 153, 33}, {}, {}, normal, false, QColor(0, 255, 255)},
-        {"lblMarking", {632, 120, 153, 33}, {}, true, large, true, panel},
-        {"lblConfirm", {632, 120, 153, 57}, {}, true, normal, true, QColor(0, 0, 0), QColor(255, 0, 0)},
-        {"chkFlag", {632, 152, 153, 25}, {}, {}, normal, false, QColor(192, 255, 255)},
-        {"cmdCancel", {632, 176, 153, 33}, {}, {}, large, true, QColor(255, 224, 192)},
-        {"lblFlag", {648, 184, 49, 17}, {}, true, normal, false, panel},
-        {"txtFlag", {712, 184, 41, 21}, {}, true, normal, false},
-        {"lblTarget", {648, 216, 49, 17}, {}, true, normal, false, panel},
-        {"txtTarget", {712, 216, 41, 19}, {}, true, normal, false},
-        {"lblHrLeft", {632, 240, 65, 17}, {}, false, normal, false, panel},
-        {"txtHrLeft", {728, 240, 49, 19}, {}, true, normal, false},
-        {"lblLapse", {632, 264, 81, 17}, {}, true, normal, false, panel},
-        {"txtLapseHr", {728, 264, 49, 19}, {}, true, normal, false},
-        {"lblEast", {632, 288, 81, 17}, {}, false, normal, false, panel},
-        {"txtEast", {728, 288, 57, 19}, {}, true, normal, false},
-        {"lblNorth", {632, 312, 81, 17}, {}, false, normal, false, panel},
-        {"txtSouth", {728, 312, 57, 19}, {}, true, normal, false},
-        {"lblLocal1", {624, 336, 161, 17}, {}, true, normal, false, panel},
-        {"lblLocal", {624, 352, 161, 17}, {}, true, normal, false, panel},
-        {"lstEast", {624, 368, 65, 108}, {}, {}, normal, false},
-        {"lstNorth", {712, 368, 65, 108}, {}, {}, normal, false},
-        {"chkShowAll", {624, 488, 65, 25}, {}, {}, normal, false, QColor(192, 192, 255)},
-        {"cmdDescribe", {624, 520, 81, 25}, {}, {}, normal, false},
-        {"cmdEnd", {720, 520, 65, 25}, {}, {}, large, true},
+        {"picScene", {-16, 0, 540, 540}, {}, {}, {}, {}, {}, {}, true},
+        {"chkBlock", {544, 16, 65, 49}, "Block search", {}, normal, false, QColor(255, 192, 255), sys, true, false},
+        {"chkCount", {544, 80, 65, 49}, "Local Space transect", {}, normal, false, QColor(255, 224, 192), sys, true,
+         false},
+        {"txtCount", {544, 136, 65, 33}, "Count", true, normal, false, sys, sys, true},
+        {"chkGenSpace", {544, 176, 65, 49}, "General Space transect", {}, normal, false, QColor(255, 192, 192), sys,
+         true, false},
+        {"txtVRange", {544, 232, 81, 33}, "Text1", true, normal, false, sys, sys, true},
+        {"optNW", {648, 8, 17, 17}, "NW", {}, normal, false, half, sys, true, false},
+        {"optNNW", {672, 8, 17, 17}, "NNW", {}, normal, false, other, sys, true, false},
+        {"optN", {696, 8, 17, 17}, "N", {}, normal, false, cardinal, sys, true, false},
+        {"optNNE", {720, 8, 17, 17}, "NNE", {}, normal, false, other, sys, true, false},
+        {"optNE", {744, 8, 17, 17}, "NE", {}, normal, false, half, sys, true, false},
+        {"optWNW", {648, 24, 17, 17}, "WNW", {}, normal, false, other, sys, true, false},
+        {"optENE", {744, 24, 17, 17}, "ENE", {}, normal, false, other, sys, true, false},
+        {"optW", {648, 40, 17, 17}, "W", {}, normal, false, cardinal, sys, true, false},
+        {"optPause", {680, 40, 57, 17}, "Pause", {}, normal, false, QColor(0, 255, 255), sys, true, true},
+        {"optE", {744, 40, 17, 17}, "E", {}, normal, false, cardinal, sys, true, false},
+        {"OptWSW", {648, 56, 17, 17}, "WSW", {}, normal, false, other, sys, true, false},
+        {"optESE", {744, 56, 17, 17}, "ESE", {}, normal, false, other, sys, true, false},
+        {"OptSW", {648, 72, 17, 17}, "SW", {}, normal, false, half, sys, true, false},
+        {"optSSW", {672, 72, 17, 17}, "SSW", {}, normal, false, other, sys, true, false},
+        {"optS", {696, 72, 17, 17}, "S", {}, normal, false, cardinal, sys, true, false},
+        {"optSSE", {720, 72, 17, 17}, "SSE", {}, normal, false, other, sys, true, false},
+        {"optSE", {744, 72, 17, 17}, "SE", {}, normal, false, half, sys, true, false},
+        {"chkSlow", {632, 96, 153, 17}, "\"Click\" to slow search", {}, normal, false, QColor(0, 0, 192), white, true,
+         false},
+        {"chkConfirm", {632, 96, 153, 25}, "\"Click\" to confirm", {}, large, true, panel, sys, false, false},
+        {"chkMark", {632, 120, 153, 33}, "\"Click\" to mark target. Then \"click\" to plant Flags.", {}, normal, false,
+         QColor(0, 255, 255), sys, false, false},
+        {"lblMarking", {632, 120, 153, 33}, "Marking target", true, large, true, panel, sys, false},
+        {"lblConfirm", {632, 120, 153, 57}, "Red flags MUST BE in opposite corners. If not cancel and reset", true,
+         normal, true, QColor(0, 0, 0), QColor(255, 0, 0), false},
+        {"chkFlag", {632, 152, 153, 25}, "\"Click\" to plant flag.", {}, normal, false, QColor(192, 255, 255), sys,
+         false, false},
+        {"cmdCancel", {632, 176, 153, 33}, "\"Click\" to cancel", {}, large, true, QColor(255, 224, 192), sys, false},
+        {"lblFlag", {648, 184, 49, 17}, "Flag", true, normal, false, panel, sys, false},
+        {"txtFlag", {712, 184, 41, 21}, "Flags", true, normal, false, sys, sys, false},
+        {"lblTarget", {648, 216, 49, 17}, "Target", true, normal, false, panel, sys, true},
+        {"txtTarget", {712, 216, 41, 19}, "Targs", true, normal, false, sys, sys, true},
+        {"lblHrLeft", {632, 240, 65, 17}, "Time left - hr", false, normal, false, panel, sys, true},
+        {"txtHrLeft", {728, 240, 49, 19}, "Hr left", true, normal, false, sys, sys, true},
+        {"lblLapse", {632, 264, 81, 17}, "Time lapsed - hr", true, normal, false, panel, sys, true},
+        {"txtLapseHr", {728, 264, 49, 19}, "Lapse", true, normal, false, sys, sys, true},
+        {"lblEast", {632, 288, 81, 17}, "Eastings 0.1 km", false, normal, false, panel, sys, true},
+        {"txtEast", {728, 288, 57, 19}, "1000", true, normal, false, sys, sys, true},
+        {"lblNorth", {632, 312, 81, 17}, "Northings 0.1 km", false, normal, false, panel, sys, true},
+        {"txtSouth", {728, 312, 57, 19}, "1200", true, normal, false, sys, sys, true},
+        {"lblLocal1", {624, 336, 161, 17}, "Local information -major clusters", true, normal, false, panel, sys, true},
+        {"lblLocal", {624, 352, 161, 17}, " Eastings            Northings", true, normal, false, panel, sys, true},
+        {"lstEast", {624, 368, 65, 108}, {}, {}, normal, false, sys, sys, false},
+        {"lstNorth", {712, 368, 65, 108}, {}, {}, normal, false, sys, sys, false},
+        {"chkShowAll", {624, 488, 65, 25}, "Show  all", {}, normal, false, QColor(192, 192, 255), sys, true, false},
+        {"cmdDescribe", {624, 520, 81, 25}, "Explanation", {}, normal, false, sys, sys, true},
+        {"cmdEnd", {720, 520, 65, 25}, "Next", {}, large, true, sys, sys, true},
     });
     // The local transect box has its box right of its caption, the general one left.
     EXPECT_GT(f->chkCount->box()->x(), 30);
@@ -677,6 +704,22 @@ TEST_F(SearchScreen, ExplanationAndReturn) {
     EXPECT_EQ(s.q.LocalCnt, 6);
     EXPECT_TRUE(f->isVisible());
     EXPECT_TRUE(d->isVisible());  // stays open behind
+}
+
+TEST_F(SearchScreen, DescriptionScreenAsItsTableHasIt) {
+    auto* d = s.show<Describe1>("Describe1");
+    ASSERT_NE(d, nullptr);
+    test::expectForm(*d, "Description", {792, 573}, test::kSystemColour);
+    const QColor panel(224, 224, 224), sys = test::kSystemColour;
+    // Name, place and size, caption, centred, font pixel size (12 point = 16, 9.75
+    // point = 13, the 8.25 point default = 11), bold, background and text colours, shown.
+    test::expectControls(*d, {
+        {"lblCap1", {304, 16, 137, 25}, "Moving", true, 16, true, panel, sys, true},
+        {"lblDes11", {216, 56, 313, 113}, "", {}, 11, false, panel, sys, true},
+        {"lblCap2", {328, 208, 81, 33}, "Marking", true, 16, true, panel, sys, true},
+        {"lblDescribe12", {208, 272, 321, 185}, "", {}, 11, false, panel, sys, true},
+        {"cmdReturn", {680, 504, 81, 33}, "Return", {}, 13, true, sys, sys, true},
+    });
 }
 
 TEST_F(SearchScreen, NextShowsTheTargetsScreen) {

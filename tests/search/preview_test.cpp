@@ -3,6 +3,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/ControlChecks.h"
 #include "support/ScreenFixture.h"
 #include "search/Preview.h"
 #include "search/Select1a.h"
@@ -67,6 +68,19 @@ TEST_F(PreviewScreen, OpensWhiteWithItsTwoButtonsAndReturnFocused) {
     const QImage img = f->formImage();
     EXPECT_EQ(img.pixelColor(600, 100), kWhite);
     EXPECT_EQ(img.pixelColor(791, 572), kWhite);
+}
+
+TEST_F(PreviewScreen, EveryControlAsItsTableHasIt) {
+    Preview* f = open();
+    ASSERT_NE(f, nullptr);
+    test::expectForm(*f, "Preview", {792, 573}, kWhite);
+    const QColor sys = test::kSystemColour;
+    // Name, place and size, caption, centred, font pixel size (the 8.25 pt default
+    // = 11), bold, background and text colours, shown.
+    test::expectControls(*f, {
+        {"cmdPrint1", {688, 464, 81, 33}, "Print1", {}, 11, false, sys, sys, true},
+        {"cmdReturn", {688, 512, 81, 33}, "Return", {}, 11, false, sys, sys, true},
+    });
 }
 
 TEST_F(PreviewScreen, PaintsBandsGridAndCrossesInThatOrder) {
