@@ -9,6 +9,7 @@
 
 #include "results/Control4.h"
 #include "results/Dist3.h"
+#include "results/Infestation5.h"
 #include "support/ControlChecks.h"
 #include "support/FieldSetup.h"
 #include "support/ScreenFixture.h"
@@ -288,4 +289,38 @@ TEST_F(TargetsScreen, ClosedAndShownAgainLoadsAfresh) {
     EXPECT_EQ(f->txtNumTarg->text(), "0");
     EXPECT_EQ(f->txtSpray->text(), "Spray");
     EXPECT_EQ(s.q.ATreat, 398);  // the run's total keeps its sum
+}
+
+TEST_F(TargetsScreen, AreasSumPastSixteenBitsIntoTheResults) {
+    // Three reviews of a square of side 1500 field units: D = 2121, heights 1061,
+    // 1061 x 2121 / 2 = 1125190.5 px² -> 11251 ha a triangle, 22502 ha a target.
+    // The sum passes both 32,767 and 65,535.
+    const Flags big{{500, 2000, 2000, 500}, {500, 500, 2000, 2000}};
+    for (int t = 1; t <= 3; ++t) setTarget(t, big);
+    // Six bands of 50 quarter-hectares on the centre, sprayed under target 3.
+    setBands({{1250, 1250, 5, 50}, {1250, 1250, 5, 50}, {1251, 1250, 5, 50},
+              {1250, 1251, 5, 50}, {1249, 1250, 5, 50}, {1250, 1249, 5, 50}});
+    open();
+    for (const int32_t sum : {22502, 45004, 67506}) {
+        nextTarget();
+        EXPECT_EQ(f->txtArea->text(), num(225.02));
+        EXPECT_EQ(s.q.ATreat, sum);
+    }
+    press(270, 270);
+    EXPECT_EQ(s.q.NumBndTreat, 6);
+    EXPECT_EQ(f->txtPerc->text(), num(0.3));  // 300 x 250 / 22502 = 3.33, cut to 3, over 10
+
+    QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+    auto* dist = s.nav.find<Dist3>("Dist3");
+    ASSERT_NE(dist, nullptr);
+    QTest::mouseClick(dist->cmdNext, Qt::LeftButton);
+    auto* results = s.nav.find<Infestation5>("Infestation5");
+    ASSERT_NE(results, nullptr);
+    // 675.06 sq km; 75 ha of bands: 750 / 675 = 1.1, 675 x 1000 / 625 = 1080.
+    EXPECT_EQ(results->txtAtreat->text(), "675");
+    EXPECT_EQ(results->txtAreaBndTreat->text(), "75");
+    EXPECT_EQ(results->txtNumBndTreat->text(), "6");
+    EXPECT_EQ(results->txtMeanPerc->text(), num(0.1));
+    EXPECT_EQ(results->txtPercAT->text(), "108");
+    EXPECT_EQ(s.q.ATreat, 67506);
 }

@@ -133,3 +133,49 @@ TEST_F(Results, LargeTotalsAreWorkedOutWide) {
     EXPECT_DOUBLE_EQ(*f.percAT, 100);
     EXPECT_DOUBLE_EQ(*f.percTreat, 40235);  // 8192 * 100 / 20.36 ha: sprays of the copy can pass 100
 }
+
+TEST_F(Results, CutsAndWholePartsDropEveryFraction) {
+    // Every figure's fraction is one half or more, so a rounding in place of a
+    // floor shows; the second run's halves fall on odd whole parts, where
+    // rounding halves to even moves up too.
+    struct Case {
+        const char* name;
+        std::vector<int16_t> radii;
+        int32_t aTreatHa;
+        int16_t aBndQuarters;
+        int noBnd;
+        double areaBnd, newBandPC, meanBnd;
+        int32_t km, ha;
+        double meanPerc, percAT, percTreat;
+    };
+    const Case cases[] = {
+        // BndHa = (49 + 289) x 3.142 / 100 = 10.61996: area 10.62, mean % 1.699, mean band 530.998 / 100.
+        // 251 ha = 3 sq km, 7 quarters = 2 ha (1.75): mean % target 20 / 3 = 6.67, % area 4.8,
+        // % population 200 / 10.61996 = 18.83.
+        {"fractions above one half", {7, 0, 17}, 251, 7, 2, 10, 0.01, 5.3, 3, 2, 0.6, 0.4, 18},
+        // 250 bands of radius 10: BndHa = 25000 x 3.142 / 100 = 785.5, mean % 125.68, mean band 314.2.
+        // 450 ha = 4 sq km (4.5 to even), 27 quarters = 7 ha (6.75): mean % target 70 / 4 = 17.5,
+        // % area 6.4, % population 700 / 785.5 = 0.89.
+        {"halves on odd whole parts", std::vector<int16_t>(250, 10), 450, 27, 250, 785, 1.25, 3.14, 4, 7, 1.7,
+         0.6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setRadii(q, c.radii);
+        q.ATreat = c.aTreatHa;
+        q.ABndTreat = c.aBndQuarters;
+        q.NumBndTreat = 2;
+        const Figures f = resultFigures(q);
+        EXPECT_EQ(f.noBnd, c.noBnd);
+        EXPECT_DOUBLE_EQ(f.areaBnd, c.areaBnd);
+        EXPECT_DOUBLE_EQ(f.newBandPC, c.newBandPC);
+        ASSERT_TRUE(f.meanBnd.has_value());
+        EXPECT_DOUBLE_EQ(*f.meanBnd, c.meanBnd);
+        EXPECT_EQ(f.aTreat, c.km);
+        EXPECT_EQ(f.areaBndTreat, c.ha);
+        ASSERT_TRUE(f.meanPerc && f.percAT && f.percTreat);
+        EXPECT_DOUBLE_EQ(*f.meanPerc, c.meanPerc);
+        EXPECT_DOUBLE_EQ(*f.percAT, c.percAT);
+        EXPECT_DOUBLE_EQ(*f.percTreat, c.percTreat);
+    }
+}

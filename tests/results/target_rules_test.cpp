@@ -51,6 +51,10 @@ TEST(TargetArea, FromFlags) {
         {"narrow slanted", {{1000, 1200, 1400, 1200}, {1040, 1000, 1060, 1100}}, 200},
         {"one point", {{1234, 1234, 1234, 1234}, {777, 777, 777, 777}}, 0},
         {"one line", {{1000, 1100, 1200, 1300}, {1000, 1100, 1200, 1300}}, 0},
+        // Corners (271, 186), (352, 256), (271, 385), (186, 256): on the diagonal 1-3,
+        // 199 x 81 / 2 = 8059.5 px² gives 80 ha and -199 x 85 / 2 = -8457.5 px² gives 85.
+        // Split on 2-4 instead, 129 x 166 / 2 = 10707 and 70 x 166 / 2 = 5810 px² give 166.
+        {"kite, the diagonals split it differently", {{1000, 1081, 1000, 915}, {901, 971, 1100, 971}}, 165},
     };
     for (const Case& c : cases) {
         std::array<int32_t, 4> x{}, y{};
@@ -68,6 +72,23 @@ TEST(TargetArea, FloorsEachTriangleBeforeItsSize) {
         EXPECT_EQ(targetArea({100, 100 + c.x2, 100, 100 + c.x4}, {100, 115, 130, 115}), c.area)
             << c.x2 << " " << c.x4;
     }
+}
+
+TEST(TargetArea, SlantedDiagonalRoundsEachStepToNearest) {
+    // Diagonal from (170, 220) to (370, 320): s = 0.5, p = -2, D = sqrt(50000) = 223.6 -> 224.
+    // Corner 2 (330, 152): fx = (85 - 68 + 660) / 2.5 = 270.8 -> 271, fy = 0.5 x 101 + 220 = 270.5
+    //   -> 270 (halves to even); h = sqrt(118² + 59²) = sqrt(17405) = 131.9 -> 132;
+    //   132 x 224 / 2 = 14784 px² -> 147 ha.
+    // Corner 4 (200, 380): fx = (85 + 160 + 400) / 2.5 = 258, fy = 0.5 x 88 + 220 = 264;
+    //   h = sqrt(116² + 58²) = sqrt(16820) = 129.7 -> 130; 130 x 224 / 2 = 14560 px² -> 145 ha.
+    EXPECT_EQ(targetArea({170, 330, 370, 200}, {220, 152, 320, 380}), 292);
+    // Corner 2 at (322, 150) instead: fx = (85 - 70 + 644) / 2.5 = 263.6 -> 264, fy = 267,
+    //   h = sqrt(117² + 58²) = sqrt(17053) = 130.6 -> 131; 131 x 224 / 2 = 14672 px² -> 146 ha.
+    //   (A foot cut to 263 gives fy 266, h = sqrt(16937) -> 130 and 145 ha.)
+    EXPECT_EQ(targetArea({170, 322, 370, 200}, {220, 150, 320, 380}), 291);
+    // A square of side 1500: D = 2121.3 -> 2121, heights 1060.7 -> 1061, and
+    // 1061 x 2121 / 2 = 1125190.5 px² -> 11251 ha a triangle.
+    EXPECT_EQ(targetArea({-480, 1020, 1020, -480}, {-480, -480, 1020, 1020}), 22502);
 }
 
 TEST(TargetArea, FarCornersDoNotOverflow) {

@@ -107,7 +107,10 @@ TEST(NumText, ShortestFormInTheUsersFormat) {
     const QLocale c(QLocale::C);
     struct Case { double v; const char* text; };
     for (auto k : {Case{0.25, "0.25"}, Case{1.5, "1.5"}, Case{3.98, "3.98"}, Case{4, "4"}, Case{-0.5, "-0.5"},
-                   Case{18009, "18009"}, Case{0.1 + 0.2, "0.3"}, Case{-0.0, "0"}, Case{9.99, "9.99"}, Case{1e6, "1000000"}}) {
+                   Case{18009, "18009"}, Case{0.1 + 0.2, "0.3"}, Case{-0.0, "0"}, Case{9.99, "9.99"}, Case{1e6, "1000000"},
+                   // More than six significant digits, up to the fifteen a double shows.
+                   Case{1234567.25, "1234567.25"}, Case{0.123456789, "0.123456789"}, Case{-98765.4321, "-98765.4321"},
+                   Case{123456789.012345, "123456789.012345"}}) {
         EXPECT_EQ(numText(k.v, c).toStdString(), k.text) << k.v;
     }
     EXPECT_EQ(numText(0.25, QLocale("de_DE")).toStdString(), "0,25");
