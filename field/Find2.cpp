@@ -9,8 +9,6 @@ using namespace ui;
 
 namespace {
 const QColor kControlBack = rgb(224, 224, 224);
-// The credit keeps the system's own label colours, not the title's greys.
-QColor systemLabelBack() { return systemBack(); }
 }  // namespace
 
 Find2::Find2(Context& c) : Form(c, "Title", rgb(192, 192, 192)) {
@@ -31,8 +29,9 @@ Find2::Find2(Context& c) : Form(c, "Title", rgb(192, 192, 192)) {
          .x = 344, .y = 464, .w = 81,  .h = 33,  .back = kControlBack, .group = "cluster"},
         {.kind = Kind::Option,  .name = "optLow",      .caption = "Low",
          .x = 448, .y = 464, .w = 81,  .h = 33,  .back = kControlBack, .group = "cluster"},
+        // The credit keeps the system's own label colours, not the title's greys.
         {.kind = Kind::Label,   .name = "lblKel",      .caption = "Dorvak 2026",
-         .x = 16,  .y = 520, .w = 185, .h = 17,  .back = systemLabelBack(), .centred = true},
+         .x = 16,  .y = 520, .w = 185, .h = 17,  .back = systemBack(), .centred = true},
     });
     // clang-format on
     setTabOrder({"cmdContinue", "lblTitle", "lblKel", "optHigh", "optMed", "optLow", "lblClust", "chkClust"});

@@ -81,14 +81,10 @@ void CommandButton::paintEvent(QPaintEvent* e) {
     p.setPen(black);
     p.drawRect(r.adjusted(0, 0, -1, -1));  // the outline, one pixel
     const QRect in = r.adjusted(1, 1, -1, -1);
-    if (isDown()) {
-        p.setPen(grey);
-        p.drawLine(in.left(), in.top(), in.right() - 1, in.top());
-        p.drawLine(in.left(), in.top(), in.left(), in.bottom() - 1);
-    } else {
-        p.setPen(white);
-        p.drawLine(in.left(), in.top(), in.right() - 1, in.top());
-        p.drawLine(in.left(), in.top(), in.left(), in.bottom() - 1);
+    p.setPen(isDown() ? grey : white);
+    p.drawLine(in.left(), in.top(), in.right() - 1, in.top());
+    p.drawLine(in.left(), in.top(), in.left(), in.bottom() - 1);
+    if (!isDown()) {
         p.setPen(grey);
         for (int i = 0; i < 2; ++i) {
             p.drawLine(in.left() + i, in.bottom() - i, in.right() - i, in.bottom() - i);

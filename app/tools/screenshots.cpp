@@ -84,8 +84,10 @@ void pause(Find1* f) {
     tick(f);
 }
 
-void plantFlag(Find1* f) {
-    click(f->chkFlag);
+// A box ticked with the searcher paused, and the tick that acts on it.
+void pausedClick(Find1* f, CaptionedBox* box) {
+    pause(f);
+    click(box);
     tick(f);
 }
 
@@ -197,27 +199,17 @@ int main(int argc, char** argv) {
     const Spot spot = crowdedSpot(q);
     walkTo(search, q, spot.east - 3 * kHalfSide, spot.south);
     walkTo(search, q, spot.east - kHalfSide, spot.south);
-    pause(search);
-    click(search->chkBlock);
-    tick(search);
+    pausedClick(search, search->chkBlock);
     walkTo(search, q, spot.east, spot.south);
 
     // Mark a target: a square around the spot, red flags in opposite corners.
-    pause(search);
-    click(search->chkMark);
-    tick(search);
+    pausedClick(search, search->chkMark);
     walkTo(search, q, spot.east - kHalfSide, spot.south - kHalfSide);
-    pause(search);
-    plantFlag(search);
-    steer(search, Heading::E, 2 * kHalfSide / 3);
-    pause(search);
-    plantFlag(search);
-    steer(search, Heading::S, 2 * kHalfSide / 3);
-    pause(search);
-    plantFlag(search);
-    steer(search, Heading::W, 2 * kHalfSide / 3);
-    pause(search);
-    plantFlag(search);  // the fourth flag releases the pause
+    for (Heading side : {Heading::E, Heading::S, Heading::W}) {
+        pausedClick(search, search->chkFlag);
+        steer(search, side, 2 * kHalfSide / 3);
+    }
+    pausedClick(search, search->chkFlag);  // the fourth flag releases the pause
     click(search->chkConfirm);
     tick(search);
 
@@ -231,9 +223,7 @@ int main(int argc, char** argv) {
         }
     }
     steer(search, Heading::NE, back);
-    pause(search);
-    click(search->chkBlock);
-    tick(search);
+    pausedClick(search, search->chkBlock);
     save(search, out, "Find1");
 
     click(search->cmdDescribe);
