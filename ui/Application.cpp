@@ -1,20 +1,65 @@
 #include "ui/Application.h"
 
-#include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "ui/Controls.h"
 
 namespace dorvak::ui {
 
-void prepareApplication() {
-    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+namespace {
+
+bool named(const char* v) { return v != nullptr && *v != '\0'; }
+
+[[noreturn]] void sayNoDesktop() {
+    std::fprintf(stderr, "%s\n", kNoDesktopLine);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
-void styleApplication(QApplication& app) {
-    app.setStyle(QStyleFactory::create("Fusion"));
-    app.setFont(screenFont(8.25, false));
-    app.setApplicationName("Dorvak");
+// What Qt says while the application is being made, held back until it stands:
+// if the window system cannot be reached, the one plain line replaces it all.
+std::vector<QString> startupMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        startupMessages.push_back(qFormatLogMessage(type, context, message));
+        return;
+    }
+    for (const QString& m : startupMessages)
+        if (m.contains(QLatin1String("could not connect to display"))) sayNoDesktop();
+    // Another failure: say what Qt said, without the core dump of its abort.
+    for (const QString& m : startupMessages) std::fprintf(stderr, "%s\n", qPrintable(m));
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+bool desktopNamed(const char* platform, const char* display, const char* wayland) {
+    return named(platform) || named(display) || named(wayland);
+}
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    if (!desktopNamed(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")))
+        sayNoDesktop();
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+
+    startupMessages.clear();
+    previousHandler = qInstallMessageHandler(holdStartupMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const QString& m : startupMessages) std::fprintf(stderr, "%s\n", qPrintable(m));
+    startupMessages.clear();
+
+    app->setStyle(QStyleFactory::create("Fusion"));
+    app->setFont(screenFont(8.25, false));
+    app->setApplicationName("Dorvak");
+    return app;
 }
 
 }  // namespace dorvak::ui

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <cmath>
 
 #include "ui/NumText.h"
@@ -20,6 +21,17 @@ QFont screenFont(double points, bool bold) {
     f.setBold(bold);
     return f;
 }
+
+namespace {
+// The focus mark of the old screens: a dotted black rectangle.
+void drawFocusMark(QPainter& p, const QRect& r) {
+    QPen dots(QColor(0, 0, 0));
+    dots.setStyle(Qt::DotLine);
+    p.setPen(dots);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+}
+}  // namespace
 
 // ---- Label
 
@@ -91,12 +103,18 @@ void CommandButton::paintEvent(QPaintEvent* e) {
             p.drawLine(in.right() - i, in.top() + i, in.right() - i, in.bottom() - i);
         }
     }
-    if (hasFocus()) {
-        QPen dots(black);
-        dots.setStyle(Qt::DotLine);
-        p.setPen(dots);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+    if (hasFocus()) drawFocusMark(p, r.adjusted(4, 4, -5, -5));
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* e) {
+    // Outside a dialog Qt leaves Return to the window; here it presses the
+    // button. A held key presses it once.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!e->isAutoRepeat()) click();
+        e->accept();
+        return;
     }
+    QPushButton::keyPressEvent(e);
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {
@@ -278,6 +296,16 @@ void HScrollBar::keyPressEvent(QKeyEvent* e) {
     }
     triggerAction(a);
     e->accept();
+}
+
+void HScrollBar::paintEvent(QPaintEvent* e) {
+    QScrollBar::paintEvent(e);
+    if (!hasFocus()) return;
+    QStyleOptionSlider opt;
+    initStyleOption(&opt);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    drawFocusMark(p, thumb.adjusted(2, 2, -3, -3));
 }
 
 // ---- ListBox

@@ -6,6 +6,7 @@
 //   none selected and runs nothing;
 // - a scroll bar's Scroll runs only while its thumb is dragged, once for
 //   every position passed; arrows, track and keys move it silently;
+// - Return and keypad Enter press the command button that has the focus;
 // - text boxes only display: nothing reads what is typed into them.
 
 #include <QButtonGroup>
@@ -59,6 +60,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    // Return and keypad Enter press the focused button, once a press, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QLabel* label_;
@@ -140,6 +143,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A focused bar marks its thumb: the style draws no focus on a bar.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     int last_ = 0;

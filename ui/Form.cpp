@@ -61,11 +61,9 @@ void Form::loadAndShow() {
         show();
     }
     if (isMinimized()) showNormal();
-    // Headless runs have no window stack to raise.
-    if (QGuiApplication::platformName() != "offscreen") {
-        raise();
-        activateWindow();
-    }
+    // The headless platform keeps no window stack and warns on a raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    activateWindow();
 }
 
 namespace {

@@ -155,9 +155,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: dorvak_screenshots <output folder>\n");
         return 2;
     }
-    prepareApplication();
-    QApplication app(argc, argv);
-    styleApplication(app);
+    auto app = makeApplication(argc, argv);
     const QString out = QString::fromLocal8Bit(argv[1]);
     if (!QDir().mkpath(out)) fail("cannot make the output folder");
 

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 #include "app/Program.h"
 #include "state/BasQor.h"
@@ -39,5 +40,33 @@ struct Screens {
     ui::Context& ctx = program.ctx;
     int quits = 0;
 };
+
+inline constexpr const char* kScreens[] = {"Find2",     "Select1a", "Preview", "Find1",
+                                           "Describe1", "Control4", "Dist3",   "Infestation5"};
+
+// Every screen loaded on one field, as a run shows them, each control shown,
+// those hidden at start as they show later.
+struct AllScreens : ::testing::Test {
+    SeededRandom rnd{2026};
+    Screens s{rnd};
+    std::vector<ui::Form*> forms;
+    void SetUp() override {
+        auto* title = s.show<ui::Form>("Find2");
+        title->get<ui::CommandButton>("cmdContinue")->click();
+        for (const char* name : kScreens) forms.push_back(s.show<ui::Form>(name));
+        for (ui::Form* f : forms)
+            for (QWidget* w : f->findChildren<QWidget*>())
+                if (!w->objectName().isEmpty() && w->parentWidget() == f) w->show();
+    }
+};
+
+// A form's command buttons. The layer's classes carry no meta-object of their
+// own: they are found by type.
+inline std::vector<ui::CommandButton*> buttonsOf(ui::Form* f) {
+    std::vector<ui::CommandButton*> out;
+    for (auto* w : f->findChildren<QPushButton*>())
+        if (auto* b = dynamic_cast<ui::CommandButton*>(w)) out.push_back(b);
+    return out;
+}
 
 }  // namespace dorvak::test

@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ui/Canvas.h"
 #include "ui/NumText.h"
@@ -101,6 +104,68 @@ TEST(Canvas, LinesIncludeBothEndsAndWideLinesAreCentred) {
     z.style(Black, 2);
     z.line(4, 4, 4, 4);
     EXPECT_EQ(z.rgbAt(4, 4), 0u);
+}
+
+// The pixels of a canvas region as rows of '#' (black) and '.' (anything else).
+std::vector<std::string> art(const Canvas& c, int left, int top, int w, int h) {
+    std::vector<std::string> rows;
+    for (int y = top; y < top + h; ++y) {
+        std::string row;
+        for (int x = left; x < left + w; ++x) row += c.rgbAt(x, y) == 0u ? '#' : '.';
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(Canvas, WideLinesCoverTheirPenExactly) {
+    // A line of width 2 is its pen's rectangle, two pixels wide about the line
+    // through the end pixels' centres, reaching one pixel past each end: the
+    // pixels whose centres lie inside it, an edge through a centre counting on
+    // its right and lower side only. Every map starts at (8, 8).
+    struct Case {
+        const char* what;
+        int x1, y1, x2, y2;
+        std::vector<std::string> map;
+    };
+    const Case cases[] = {
+        {"horizontal", 10, 10, 20, 10,
+         {"..............",
+          "..............",
+          "..############",  // y 10: x 10 to 21
+          "..############",  // y 11
+          ".............."}},
+        {"vertical", 10, 10, 10, 14,
+         {"......",
+          "......",
+          "..##..",  // y 10 to 15, x 10 and 11
+          "..##..",
+          "..##..",
+          "..##..",
+          "..##..",
+          "..##..",
+          "......"}},
+        {"slanted", 10, 10, 20, 15,
+         {"..............",
+          "..#...........",  // y 9: the end's corner above the first point
+          ".####.........",  // y 10: x 9 to 12
+          "..#####.......",
+          "....#####.....",
+          "......#####...",
+          "........#####.",
+          "..........####",  // y 15: x 18 to 21
+          "............#.",  // y 16: the corner below the last point
+          ".............."}},
+    };
+    for (const Case& k : cases) {
+        Canvas c(40, 40, Qt::white);
+        c.style(Black, 2);
+        c.line(k.x1, k.y1, k.x2, k.y2);
+        EXPECT_EQ(art(c, 8, 8, static_cast<int>(k.map[0].size()), static_cast<int>(k.map.size())), k.map) << k.what;
+        // Nothing outside the map.
+        int inMap = 0;
+        for (const std::string& row : k.map) inMap += static_cast<int>(std::count(row.begin(), row.end(), '#'));
+        EXPECT_EQ(countColour(c, 0), inMap) << k.what;
+    }
 }
 
 TEST(NumText, ShortestFormInTheUsersFormat) {

@@ -1,7 +1,7 @@
 // The faces of the screens as drawn: every caption fits its control, laid out
 // in the control's font and rectangle the way the control draws it (each
 // wrapped line within the width, the lines within the height); coloured
-// buttons show their colour flat; the scroll bars move with the keyboard.
+// buttons show their colour flat; a focused button shows its focus.
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -18,10 +18,9 @@
 
 using namespace dorvak;
 using namespace dorvak::ui;
+using dorvak::test::AllScreens;
 
 namespace {
-
-const char* const kScreens[] = {"Find2", "Select1a", "Preview", "Find1", "Describe1", "Control4", "Dist3", "Infestation5"};
 
 // Where a control's caption is drawn, and how.
 struct Caption {
@@ -84,22 +83,6 @@ Fit fitOf(const Caption& c) {
     return {need.width() <= c.rect.width() && need.height() <= c.rect.height(), need.width(), need.height()};
 }
 
-// Every screen loaded on one field, as a run shows them.
-struct AllScreens : ::testing::Test {
-    SeededRandom rnd{2026};
-    test::Screens s{rnd};
-    std::vector<Form*> forms;
-    void SetUp() override {
-        auto* title = s.show<Form>("Find2");
-        title->get<CommandButton>("cmdContinue")->click();
-        for (const char* name : kScreens) forms.push_back(s.show<Form>(name));
-        // Controls hidden at start are measured as they show later.
-        for (Form* f : forms)
-            for (QWidget* w : f->findChildren<QWidget*>())
-                if (!w->objectName().isEmpty() && w->parentWidget() == f) w->show();
-    }
-};
-
 }  // namespace
 
 TEST(ScreenFace, IsInstalledAndUsed) {
@@ -144,14 +127,6 @@ TEST_F(AllScreens, ACaptionTooWideWrapsAtWordsAndItsStartShows) {
     EXPECT_LE(need.right(), c.rect.right());
 }
 
-// The layer's classes carry no meta-object of their own: find them by type.
-std::vector<CommandButton*> buttonsOf(Form* f) {
-    std::vector<CommandButton*> out;
-    for (auto* w : f->findChildren<QPushButton*>())
-        if (auto* b = dynamic_cast<CommandButton*>(w)) out.push_back(b);
-    return out;
-}
-
 // The colour a button's face shows: its pixels between the edge and the caption.
 std::set<QRgb> facePixels(CommandButton* b) {
     const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -183,7 +158,7 @@ TEST_F(AllScreens, ColouredButtonsShowTheirColourFlat) {
     }
     int coloured = 0;
     for (Form* f : forms)
-        for (CommandButton* b : buttonsOf(f)) {
+        for (CommandButton* b : test::buttonsOf(f)) {
             if (!b->faceColour()) continue;
             ++coloured;
             SCOPED_TRACE(b->objectName().toStdString());
@@ -207,7 +182,7 @@ TEST_F(AllScreens, ColouredButtonsShowTheirColourFlat) {
 TEST_F(AllScreens, ButtonsWithNoColourKeepTheSystemFace) {
     // Describe1's Return has no colour of its table's.
     for (Form* f : forms)
-        for (CommandButton* b : buttonsOf(f))
+        for (CommandButton* b : test::buttonsOf(f))
             if (!b->faceColour()) {
                 EXPECT_GT(facePixels(b).size(), 1u) << b->objectName().toStdString();
             }
@@ -229,55 +204,4 @@ TEST_F(AllScreens, AFocusedButtonShowsItsFocus) {
     b->setFocus();
     ASSERT_TRUE(b->hasFocus());
     EXPECT_GT(dots(), 20);
-}
-
-TEST_F(AllScreens, TheKeyboardMovesTheSettingsBarsSilently) {
-    auto* settings = dynamic_cast<Select1a*>(forms[1]);
-    settings->get<OptionButton>("optGrdSearch")->select();
-    settings->get<OptionButton>("optAirSearch")->select();  // shows nothing more: the other half is hidden
-    struct Case {
-        const char* bar;
-        const char* text;
-    };
-    const Case bars[] = {{"hsbRange", "txtRange"}, {"hsbTime", "txtTime"}};
-    for (const Case& k : bars) {
-        auto* bar = settings->get<HScrollBar>(k.bar);
-        auto* text = settings->get<TextBox>(k.text);
-        SCOPED_TRACE(k.bar);
-        // The bar is reached from the control before it in the tab order.
-        EXPECT_NE(bar->focusPolicy() & Qt::TabFocus, 0);
-        bar->setFocus();
-        const QString shown = text->text();
-        const int16_t range = s.q.VisRange;
-        const int32_t hours = s.q.SearchHr;
-        const int start = bar->value();
-        QTest::keyClick(bar, Qt::Key_Right);
-        QTest::keyClick(bar, Qt::Key_Right);
-        EXPECT_EQ(bar->value(), start + 2);
-        QTest::keyClick(bar, Qt::Key_Left);
-        EXPECT_EQ(bar->value(), start + 1);
-        QTest::keyClick(bar, Qt::Key_End);
-        EXPECT_EQ(bar->value(), bar->maximum());
-        QTest::keyClick(bar, Qt::Key_PageUp);
-        EXPECT_EQ(bar->value(), bar->maximum() - bar->pageStep());
-        QTest::keyClick(bar, Qt::Key_Home);
-        EXPECT_EQ(bar->value(), bar->minimum());
-        EXPECT_EQ(text->text(), shown);
-        EXPECT_EQ(s.q.VisRange, range);
-        EXPECT_EQ(s.q.SearchHr, hours);
-    }
-}
-
-TEST_F(AllScreens, TabReachesEveryBarOfTheSettings) {
-    auto* settings = forms[1];
-    settings->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-    settings->get<OptionButton>("optAirSearch")->box()->setFocus();
-    std::set<QString> reached;
-    for (int i = 0; i < 40; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        if (auto* bar = dynamic_cast<HScrollBar*>(QApplication::focusWidget())) reached.insert(bar->objectName());
-    }
-    // The fixture shows both halves of the screen.
-    EXPECT_EQ(reached, (std::set<QString>{"hsbSizeVis", "hsbPerVis", "hsbVisAir", "hsbFlyHr", "hsbRange", "hsbTime"}));
 }
