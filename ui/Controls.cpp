@@ -23,13 +23,55 @@ QFont screenFont(double points, bool bold) {
 }
 
 namespace {
-// The focus mark of the old screens: a dotted black rectangle.
-void drawFocusMark(QPainter& p, const QRect& r) {
-    QPen dots(QColor(0, 0, 0));
+// The focus mark of the old screens: a dotted rectangle, black unless the
+// caption it marks is drawn in another colour.
+void drawFocusMark(QPainter& p, const QRect& r, const QColor& colour = QColor(0, 0, 0)) {
+    QPen dots(colour);
     dots.setStyle(Qt::DotLine);
     p.setPen(dots);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
+}
+
+// The caption of a box, marked round its text while the box has the focus.
+class BoxCaption final : public QLabel {
+public:
+    BoxCaption(QWidget* parent, const QAbstractButton* box) : QLabel(parent), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!box_->hasFocus() || text().isEmpty()) return;
+        const QRect inside = rect().adjusted(0, 0, -1, -1);
+        const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
+        QPainter p(this);
+        drawFocusMark(p, text.adjusted(-1, 0, 0, -1).intersected(inside), palette().color(QPalette::WindowText));
+    }
+
+private:
+    const QAbstractButton* box_;
+};
+
+// A check box or option indicator that marks itself while focused when its
+// caption does not show.
+struct SelfMark {
+    bool markSelf = false;
+};
+
+template <class Box>
+class MarkedBox final : public Box, public SelfMark {
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Box::paintEvent(e);
+        if (!markSelf || !this->hasFocus()) return;
+        QPainter p(this);
+        drawFocusMark(p, this->rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+void setMarkSelf(QAbstractButton* box, bool on) {
+    if (auto* m = dynamic_cast<SelfMark*>(box)) m->markSelf = on;
 }
 }  // namespace
 
@@ -131,8 +173,10 @@ void TextBox::setNumber(double value) { setText(numText(value)); }
 
 // ---- CaptionedBox
 
-CaptionedBox::CaptionedBox(QWidget* parent, QAbstractButton* box) : QWidget(parent), box_(box), label_(new QLabel(this)) {
+CaptionedBox::CaptionedBox(QWidget* parent, QAbstractButton* box)
+    : QWidget(parent), box_(box), label_(new BoxCaption(this, box)) {
     box_->setParent(this);
+    box_->installEventFilter(this);
     box_->setText(QString());
     label_->setWordWrap(true);
     label_->setTextFormat(Qt::PlainText);
@@ -177,6 +221,12 @@ void CaptionedBox::mousePressEvent(QMouseEvent* e) {
     e->accept();
 }
 
+bool CaptionedBox::eventFilter(QObject* watched, QEvent* e) {
+    // The caption shows the box's focus: repaint it when the focus comes or goes.
+    if (watched == box_ && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) label_->update();
+    return QWidget::eventFilter(watched, e);
+}
+
 void CaptionedBox::layoutParts() {
     const int indicator = 17;
     const int h = height();
@@ -185,9 +235,11 @@ void CaptionedBox::layoutParts() {
         // Too narrow for a caption beside the box: the caption is not seen.
         box_->setGeometry(0, 0, std::min(width(), indicator), std::min(h, indicator));
         label_->hide();
+        setMarkSelf(box_, true);
         return;
     }
     label_->show();
+    setMarkSelf(box_, false);
     const int textW = width() - indicator - 2;
     if (boxRight_) {
         box_->setGeometry(width() - indicator, top, indicator, indicator);
@@ -200,7 +252,7 @@ void CaptionedBox::layoutParts() {
 
 // ---- CheckBox
 
-CheckBox::CheckBox(QWidget* parent) : CaptionedBox(parent, new QCheckBox) {
+CheckBox::CheckBox(QWidget* parent) : CaptionedBox(parent, new MarkedBox<QCheckBox>) {
     // toggled fires for user clicks and for changes from code, only on a change.
     connect(static_cast<QCheckBox*>(box_), &QCheckBox::toggled, this, [this](bool) {
         if (onClick) onClick();
@@ -213,7 +265,7 @@ void CheckBox::setValue(int v) { box_->setChecked(v != 0); }
 
 // ---- OptionButton and OptionGroup
 
-OptionButton::OptionButton(QWidget* parent) : CaptionedBox(parent, new QRadioButton) {
+OptionButton::OptionButton(QWidget* parent) : CaptionedBox(parent, new MarkedBox<QRadioButton>) {
     box_->setAutoExclusive(false);
     // Selection, by the user or from code, is the Click; the old option's
     // deselection is not.

@@ -75,6 +75,8 @@ public:
 };
 
 // A box (check box or option button) with a caption that wraps beside it.
+// While the box has the focus a dotted rectangle marks its caption, or the
+// box itself where no caption shows.
 class CaptionedBox : public QWidget {
 public:
     CaptionedBox(QWidget* parent, QAbstractButton* box);
@@ -88,6 +90,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void layoutParts();
 
     QAbstractButton* box_;

@@ -1,9 +1,11 @@
 // The screens at the keyboard and as windows: Return and keypad Enter press
 // the focused button and nothing else; the settings bars take the focus, show
-// it on their thumb and move with the keys without writing a setting; a window
-// already open, minimised, comes back to the front when a button shows it.
+// it on their thumb and move with the keys without writing a setting; a
+// focused box marks its caption; a window already open, minimised, comes back
+// to the front when a button shows it.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -166,6 +168,44 @@ TEST_F(AllScreens, AFocusedBarMarksItsThumbAndKeepsItsPlace) {
         EXPECT_EQ(bar->grab().toImage(), unfocused);
     }
     EXPECT_TRUE(writtenOn(settings, s.q) == before);
+}
+
+TEST_F(AllScreens, AFocusedBoxMarksItsCaptionInTheCaptionsColour) {
+    int boxes = 0, bare = 0;
+    for (Form* f : forms)
+        for (auto* w : f->findChildren<QWidget*>()) {
+            auto* b = dynamic_cast<CaptionedBox*>(w);
+            if (!b || b->caption().isEmpty()) continue;
+            SCOPED_TRACE(f->windowTitle().toStdString() + " " + b->objectName().toStdString());
+            auto* caption = b->findChild<QLabel*>();
+            ASSERT_NE(caption, nullptr);
+            const bool captionShows = !caption->isHidden();
+            // The mark lies on the caption in its colour, or on the bare box in black.
+            const QRect markArea = captionShows ? caption->geometry() : b->box()->geometry();
+            const QRgb markColour =
+                captionShows ? caption->palette().color(QPalette::WindowText).rgb() : qRgb(0, 0, 0);
+            const bool ticked = b->box()->isChecked();
+            focus(f);
+            const QImage unfocused = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            focus(b->box());
+            const QImage focused = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int changed = 0;
+            for (int y = 0; y < focused.height(); ++y)
+                for (int x = 0; x < focused.width(); ++x)
+                    if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                        ++changed;
+                        EXPECT_TRUE(markArea.contains(x, y)) << x << "," << y;
+                        EXPECT_EQ(focused.pixel(x, y), markColour) << x << "," << y;
+                    }
+            EXPECT_GT(changed, 10);
+            EXPECT_EQ(b->box()->isChecked(), ticked) << "the focus alone ticks nothing";
+            focus(f);
+            EXPECT_EQ(b->grab().toImage().convertToFormat(QImage::Format_RGB32), unfocused);
+            ++boxes;
+            bare += !captionShows;
+        }
+    EXPECT_GE(boxes, 30);
+    EXPECT_EQ(bare, 16) << "the compass headings show no caption";
 }
 
 TEST_F(AllScreens, TabReachesEveryBarOfTheSettings) {
