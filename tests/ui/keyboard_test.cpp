@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "support/ScreenFixture.h"
 
@@ -27,6 +29,16 @@ void focus(QWidget* w) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     w->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), w) << w->objectName().toStdString();
+}
+
+// Where two pictures of one control of one size differ.
+std::vector<QPoint> changedPixels(const QImage& before, const QImage& after) {
+    EXPECT_EQ(before.size(), after.size());
+    std::vector<QPoint> out;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (before.pixel(x, y) != after.pixel(x, y)) out.emplace_back(x, y);
+    return out;
 }
 
 void pressFocused(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -150,17 +162,11 @@ TEST_F(AllScreens, AFocusedBarMarksItsThumbAndKeepsItsPlace) {
         const QImage unfocused = bar->grab().toImage();
         focus(bar);
         const QImage focused = bar->grab().toImage();
-        ASSERT_EQ(focused.size(), unfocused.size());
         // Every pixel that changes lies on the thumb, and some do.
         const QRect thumb = test::scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
-        int changed = 0;
-        for (int y = 0; y < focused.height(); ++y)
-            for (int x = 0; x < focused.width(); ++x)
-                if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
-                    ++changed;
-                    EXPECT_TRUE(thumb.contains(x, y)) << x << "," << y;
-                }
-        EXPECT_GT(changed, 10);
+        const std::vector<QPoint> changed = changedPixels(unfocused, focused);
+        for (const QPoint& p : changed) EXPECT_TRUE(thumb.contains(p)) << p.x() << "," << p.y();
+        EXPECT_GT(changed.size(), 10u);
         EXPECT_EQ(bar->value(), b.start);
         EXPECT_EQ(bar->sliderPosition(), b.start);
         // The focus gone, the bar looks as before.
@@ -189,15 +195,12 @@ TEST_F(AllScreens, AFocusedBoxMarksItsCaptionInTheCaptionsColour) {
             const QImage unfocused = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
             focus(b->box());
             const QImage focused = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            int changed = 0;
-            for (int y = 0; y < focused.height(); ++y)
-                for (int x = 0; x < focused.width(); ++x)
-                    if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
-                        ++changed;
-                        EXPECT_TRUE(markArea.contains(x, y)) << x << "," << y;
-                        EXPECT_EQ(focused.pixel(x, y), markColour) << x << "," << y;
-                    }
-            EXPECT_GT(changed, 10);
+            const std::vector<QPoint> changed = changedPixels(unfocused, focused);
+            for (const QPoint& p : changed) {
+                EXPECT_TRUE(markArea.contains(p)) << p.x() << "," << p.y();
+                EXPECT_EQ(focused.pixel(p), markColour) << p.x() << "," << p.y();
+            }
+            EXPECT_GT(changed.size(), 10u);
             EXPECT_EQ(b->box()->isChecked(), ticked) << "the focus alone ticks nothing";
             focus(f);
             EXPECT_EQ(b->grab().toImage().convertToFormat(QImage::Format_RGB32), unfocused);
