@@ -13,6 +13,13 @@ namespace {
 
 bool named(const char* v) { return v != nullptr && *v != '\0'; }
 
+// Whether the environment names a window system to try: a platform set
+// outright, an X display or a Wayland one.
+bool desktopNamed() {
+    return named(std::getenv("QT_QPA_PLATFORM")) || named(std::getenv("DISPLAY")) ||
+           named(std::getenv("WAYLAND_DISPLAY"));
+}
+
 [[noreturn]] void sayNoDesktop() {
     std::fprintf(stderr, "%s\n", kNoDesktopLine);
     std::fflush(stderr);
@@ -40,13 +47,8 @@ void holdStartupMessage(QtMsgType type, const QMessageLogContext& context, const
 
 }  // namespace
 
-bool desktopNamed(const char* platform, const char* display, const char* wayland) {
-    return named(platform) || named(display) || named(wayland);
-}
-
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    if (!desktopNamed(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")))
-        sayNoDesktop();
+    if (!desktopNamed()) sayNoDesktop();
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     startupMessages.clear();

@@ -12,10 +12,6 @@ namespace dorvak::ui {
 inline constexpr const char* kNoDesktopLine =
     "dorvak: this program needs a graphical desktop session (X11 or Wayland), and none was found.";
 
-// Whether the environment names a window system to try: a platform set
-// outright, an X display or a Wayland one.
-bool desktopNamed(const char* platform, const char* display, const char* wayland);
-
 // Makes the application. Where there is no desktop, or the one named cannot be
 // reached, says so in one line on standard error and ends the process with
 // status 1 (Qt itself would abort with advice to reinstall).

@@ -44,9 +44,9 @@ protected:
         if (!box_->hasFocus() || text().isEmpty()) return;
         const QRect inside = rect().adjusted(0, 0, -1, -1);
         const int flags = int(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect text = fontMetrics().boundingRect(contentsRect(), flags, this->text());
+        const QRect written = fontMetrics().boundingRect(contentsRect(), flags, text());
         QPainter p(this);
-        drawFocusMark(p, text.adjusted(-1, 0, 0, -1).intersected(inside), palette().color(QPalette::WindowText));
+        drawFocusMark(p, written.adjusted(-1, 0, 0, -1).intersected(inside), palette().color(QPalette::WindowText));
     }
 
 private:
